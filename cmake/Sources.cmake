@@ -1,0 +1,69 @@
+# Helpers that turn folders into targets, so that adding a file never means
+# editing the build.
+
+# tb_library(name folder deps...): a static library from folder/*.cpp.
+function(tb_library name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# tb_game_library(name folders...): one static library from several folders;
+# app/main.cpp stays out so that tests can link the game.
+function(tb_game_library name)
+  set(all)
+  foreach(dir ${ARGN})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND all ${srcs})
+  endforeach()
+  list(REMOVE_ITEM all ${CMAKE_SOURCE_DIR}/app/main.cpp)
+  add_library(${name} STATIC ${all})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# tb_test_suites(root): one GoogleTest program per folder that holds tests,
+# named after its path (tests/engine/core -> test_engine_core). Suites under
+# tests/engine link only the platform layer.
+function(tb_test_suites root)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*_test.cpp)
+  set(dirs)
+  foreach(f ${files})
+    get_filename_component(d ${f} DIRECTORY)
+    list(APPEND dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(d ${dirs})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${d})
+    string(REPLACE "/" "_" target ${rel})
+    string(REGEX REPLACE "^tests_" "test_" target ${target})
+    file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+    file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/support/*.cpp)
+    add_executable(${target} ${srcs} ${support})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+    if(rel MATCHES "^tests/engine")
+      target_link_libraries(${target} PRIVATE ${TB_ENGINE_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    else()
+      target_link_libraries(${target} PRIVATE tumbleberry_game GTest::gtest GTest::gtest_main GTest::gmock)
+    endif()
+    target_compile_definitions(${target} PRIVATE TB_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets"
+                                                 TB_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# tb_benchmarks(root): one Google Benchmark program per bench/*.cpp.
+function(tb_benchmarks root)
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
+  foreach(f ${files})
+    get_filename_component(n ${f} NAME_WE)
+    add_executable(bench_${n} ${f})
+    target_link_libraries(bench_${n} PRIVATE tumbleberry_game benchmark::benchmark)
+  endforeach()
+endfunction()

@@ -1,0 +1,60 @@
+#pragma once
+// Behaviour attached to a GameObject. The runtime calls the routines below;
+// a component overrides the ones it needs.
+#include <functional>
+#include <string>
+
+#include "engine/core/Clock.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Routine;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // Right after the component is added to its object.
+  virtual void Awake() {}
+  // Once, at the start of the first frame the component lives through (after a
+  // scene load: when the new scene starts).
+  virtual void Start() {}
+  // Every rendered frame while the object is active and the component enabled.
+  virtual void Update() {}
+  // Every fixed physics step (0.02 s of game time) under the same conditions.
+  virtual void FixedUpdate() {}
+  // Once, when the object is destroyed at the end of a frame (or with its scene).
+  virtual void OnDestroy() {}
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  bool enabled = true;
+  // True when the object is active in the hierarchy and this component enabled.
+  bool isActiveAndEnabled() const;
+
+  // Named delayed call of this object: `fn` runs after `delay` seconds on `clock`.
+  // With repeat > 0 it runs again every `repeat` seconds until cancelled.
+  void Invoke(const std::string& name, float delay, std::function<void()> fn,
+              Clock clock = Clock::Game, float repeat = 0);
+  // Cancels every pending call of this object with that name.
+  void CancelInvoke(const std::string& name);
+  // Cancels every pending call of this object.
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+  // Starts a routine owned by this object; it stops when the object is destroyed.
+  void StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  GameObject* owner_ = nullptr;
+  bool started_ = false;
+};
+
+}  // namespace engine
