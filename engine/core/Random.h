@@ -3,6 +3,7 @@
 // machine: the generator and the range mapping are our own, not the standard
 // library's implementation-defined distributions.
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 

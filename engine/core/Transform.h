@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation (degrees about z) and scale, relative to a parent.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,7 +34,7 @@ class Transform {
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
   // Child by name, direct children only; nullptr when none.
-  GameObject* Find(const std::string_view name) const;
+  GameObject* Find(std::string_view name) const;
 
   GameObject& gameObject() const { return owner_; }
 

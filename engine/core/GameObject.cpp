@@ -1,0 +1,33 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+GameObject::GameObject(Runtime& runtime, std::string n)
+    : name(std::move(n)), runtime_(runtime), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->transform_.parent())
+    if (!o->active_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) { active_ = active; }
+
+bool GameObject::isPersistent() const {
+  for (const GameObject* o = this; o; o = o->transform_.parent())
+    if (o->persistent_) return true;
+  return false;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+  c->owner_ = this;
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  raw->Awake();
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+// The runtime: owns every object, the clocks, the scheduler, tweens, scenes
+// and the platform systems, and runs one frame at a time.
+//
+// One Runtime is current at a time (the app's, or a test's); static helpers
+// such as Time, Random and Template reach it through Runtime::Current().
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tweens.h"
+
+namespace engine {
+
+class Runtime {
+ public:
+  // Creates a runtime and makes it current. Game time starts at scale 1.
+  Runtime();
+  // Destroys every object (OnDestroy runs), then the systems; clears Current.
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static bool HasCurrent();
+
+  // Most fixed steps one frame may run; the rest of the owed time is dropped so a
+  // slow machine slows the game down instead of spiralling.
+  static constexpr int kMaxFixedStepsPerFrame = 5;
+  // Longest frame the clocks accept, in seconds (a stall reads as this).
+  static constexpr float kMaxFrameTime = 1.f / 3.f;
+
+  // Creates an active object at the scene root, or under `parent`.
+  GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+  // Marks the object and its children for destruction at the end of the frame
+  // (outside a frame: at the end of the next one, or of the scene build that
+  // is running). Safe inside Awake, so a singleton copy can remove itself.
+  void Destroy(GameObject* obj);
+  // Destroys at once; only for code that owns the object and holds no
+  // reference into it (teardown, tests).
+  void DestroyImmediate(GameObject* obj);
+  // Destroys the object after `delay` seconds of game time.
+  void Destroy(GameObject* obj, float delay);
+  // Keeps the object (with its children) across scene loads; re-parents it to the root.
+  void DontDestroyOnLoad(GameObject* obj);
+
+  // Lookup over live objects (not destroyed), in creation order.
+  GameObject* Find(const std::string& name) const;
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    for (auto& o : objects_)
+      if (!o->isDestroyed())
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  std::vector<GameObject*> Objects() const;
+  size_t objectCount() const { return objects_.size(); }
+
+  // Runs one frame of `realDt` seconds (see design notes for the order).
+  void Frame(float realDt);
+  bool inFrame() const { return inFrame_; }
+
+  // Takes ownership of a system; systems run in the order they were added.
+  template <class S>
+  S& AddSystem(std::unique_ptr<S> s) {
+    S& ref = *s;
+    systems_.push_back(std::move(s));
+    return ref;
+  }
+  template <class S>
+  S* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<S*>(s.get())) return t;
+    return nullptr;
+  }
+
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Tweens& tweens() { return *tweens_; }
+  Scenes& scenes() { return scenes_; }
+
+  // Asks the app loop to stop after this frame.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Scene teardown: destroys every object that is not persistent, at once.
+  void DestroySceneObjects();
+  // Tells the systems that a new scene was built.
+  void NotifySceneLoaded();
+  // Destroys every object marked by Destroy.
+  void DestroyMarked();
+
+ private:
+  friend class GameObject;
+  void StartPending();
+  void RunFixedSteps();
+  void ForEachActive(void (Component::*fn)());
+  void DestroyNow(GameObject* obj);
+  void MarkDestroyed(GameObject* obj);
+
+  TimeState time_;
+  Scheduler scheduler_;
+  std::unique_ptr<Tweens> tweens_;
+  Scenes scenes_;
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<ObjectRef> toDestroy_;
+  std::vector<GameObject*> walk_;  // reused snapshot for the per-frame walks
+  std::vector<std::unique_ptr<System>> systems_;
+  uint64_t nextId_ = 1;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

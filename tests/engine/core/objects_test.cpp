@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
+
+using namespace engine;
+
+namespace {
+
+// Records every routine the runtime calls, in order.
+struct Probe : Component {
+  std::vector<std::string>* log;
+  std::string id;
+  Probe(std::vector<std::string>* l, std::string i) : log(l), id(std::move(i)) {}
+  void Awake() override { log->push_back(id + ":awake"); }
+  void Start() override { log->push_back(id + ":start"); }
+  void Update() override { log->push_back(id + ":update"); }
+  void FixedUpdate() override { log->push_back(id + ":fixed"); }
+  void OnDestroy() override { log->push_back(id + ":destroy"); }
+};
+
+struct Single : Component {
+  static Single* instance;
+  int value = 0;
+  void Awake() override {
+    if (instance && instance != this) {
+      gameObject().runtime().Destroy(&gameObject());
+      return;
+    }
+    instance = this;
+    gameObject().runtime().DontDestroyOnLoad(&gameObject());
+  }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+};
+Single* Single::instance = nullptr;
+
+}  // namespace
+
+TEST(Objects, LifecycleOrderAcrossFrames) {
+  std::vector<std::string> log;  // outlives the runtime, whose teardown still logs
+  Runtime rt;
+  GameObject* a = rt.CreateObject("a");
+  a->AddComponent<Probe>(&log, "a");
+  EXPECT_EQ(log, (std::vector<std::string>{"a:awake"}));
+  rt.Frame(0.02f);  // one fixed step owed
+  EXPECT_EQ(log, (std::vector<std::string>{"a:awake", "a:start", "a:fixed", "a:update"}));
+  log.clear();
+  rt.DestroyImmediate(a);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:destroy"}));
+  EXPECT_EQ(rt.objectCount(), 0u);
+}
+
+TEST(Objects, DestroyInsideFrameWaitsForFrameEndAndHandlesExpire) {
+  std::vector<std::string> log;  // outlives the runtime, whose teardown still logs
+  Runtime rt;
+  GameObject* a = rt.CreateObject("a");
+  GameObject* child = rt.CreateObject("child", a);
+  child->AddComponent<Probe>(&log, "c");
+  ObjectRef ref(child);
+  Ref<Probe> probe(child->GetComponent<Probe>());
+
+  struct Killer : Component {
+    GameObject* target;
+    bool seenAlive = false;
+    explicit Killer(GameObject* t) : target(t) {}
+    void Update() override {
+      gameObject().runtime().Destroy(target);
+      seenAlive = target->isDestroyed() && gameObject().runtime().objectCount() == 3;
+    }
+  };
+  auto& killer = rt.CreateObject("k")->AddComponent<Killer>(a);
+  rt.Frame(1 / 60.f);
+  EXPECT_TRUE(killer.seenAlive);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(probe);
+  EXPECT_EQ(rt.objectCount(), 1u);
+  EXPECT_EQ(log.back(), "c:destroy");
+}
+
+TEST(Objects, InactiveObjectsAndChildrenSkipRoutines) {
+  std::vector<std::string> log;  // outlives the runtime, whose teardown still logs
+  Runtime rt;
+  GameObject* parent = rt.CreateObject("p");
+  GameObject* child = rt.CreateObject("c", parent);
+  child->AddComponent<Probe>(&log, "c");
+  parent->SetActive(false);
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:awake"}));
+  EXPECT_FALSE(child->activeInHierarchy());
+  parent->SetActive(true);
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(log[1], "c:start");
+}
+
+TEST(Objects, TransformFollowsParent) {
+  Runtime rt;
+  GameObject* p = rt.CreateObject("p");
+  p->transform().localPosition = {10, 0, 0};
+  p->transform().localRotation = 90;
+  p->transform().localScale = {2, 2, 1};
+  GameObject* c = rt.CreateObject("c", p);
+  c->transform().localPosition = {1, 0, 0};
+  Vec3 w = c->transform().position();
+  EXPECT_NEAR(w.x, 10, 1e-5);
+  EXPECT_NEAR(w.y, 2, 1e-5);
+  c->transform().SetPosition({0, 0, 0});
+  EXPECT_NEAR(c->transform().position().x, 0, 1e-5);
+  EXPECT_NEAR(c->transform().position().y, 0, 1e-5);
+  // Keeping the world pose when re-parenting to the root.
+  c->transform().SetParent(nullptr, true);
+  EXPECT_NEAR(c->transform().localPosition.x, 0, 1e-5);
+  EXPECT_NEAR(c->transform().localScale.x, 2, 1e-5);
+  EXPECT_TRUE(p->transform().children().empty());
+}
+
+TEST(Objects, TemplateMakesObjectWithComponents) {
+  std::vector<std::string> log;  // outlives the runtime, whose teardown still logs
+  Runtime rt;
+  Template minionPre("Minion", [&log](GameObject& o) {
+    o.tag = "Minion";
+    o.AddComponent<Probe>(&log, "m");
+  });
+  GameObject* m = minionPre.Instantiate({3, 4, 0});
+  EXPECT_EQ(m->name, "Minion");
+  EXPECT_EQ(m->tag, "Minion");
+  EXPECT_NE(m->GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(m->transform().position(), (Vec3{3, 4, 0}));
+  EXPECT_EQ(rt.FindWithTag("Minion"), m);
+}
+
+TEST(Scenes, LoadNowKeepsPersistentObjectsAndSingletonsDestroyCopies) {
+  Runtime rt;
+  int built = 0;
+  rt.scenes().Register("Title", [&built](Runtime& r) {
+    ++built;
+    r.CreateObject("title screen");
+    r.CreateObject("data")->AddComponent<Single>().value = built;
+  });
+  rt.scenes().Register("Gameplay", [](Runtime& r) {
+    r.CreateObject("arena");
+    r.CreateObject("data")->AddComponent<Single>().value = 99;
+  });
+  rt.scenes().LoadNow("Title");
+  EXPECT_EQ(rt.scenes().activeName(), "Title");
+  Single* first = Single::instance;
+  ASSERT_NE(first, nullptr);
+  rt.Frame(1 / 60.f);
+  rt.scenes().LoadNow("Gameplay");
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(rt.scenes().activeName(), "Gameplay");
+  EXPECT_EQ(Single::instance, first);
+  EXPECT_EQ(Single::instance->value, 1);
+  EXPECT_EQ(rt.Find("title screen"), nullptr);
+  EXPECT_NE(rt.Find("arena"), nullptr);
+  EXPECT_EQ(rt.FindAllWithTag("").size(), 2u);  // arena + the kept data object
+}
+
+TEST(Scenes, BackgroundLoadKeepsOldSceneRunningUntilReady) {
+  std::vector<std::string> log;  // outlives the runtime, whose teardown still logs
+  Runtime rt;
+  rt.scenes().Register("A", [&log](Runtime& r) { r.CreateObject("a")->AddComponent<Probe>(&log, "a"); });
+  rt.scenes().Register("B", [&log](Runtime& r) { r.CreateObject("b")->AddComponent<Probe>(&log, "b"); });
+  rt.scenes().LoadNow("A");
+  rt.Frame(1 / 60.f);
+  auto load = rt.scenes().LoadInBackground("B");
+  EXPECT_FALSE(load->isDone);
+  rt.Frame(1 / 60.f);
+  EXPECT_FALSE(load->isDone);
+  EXPECT_NE(rt.Find("a"), nullptr);
+  rt.Frame(1 / 60.f);
+  EXPECT_TRUE(load->isDone);
+  EXPECT_EQ(rt.scenes().activeName(), "B");
+  EXPECT_EQ(rt.Find("a"), nullptr);
+  int aUpdates = 0;
+  for (auto& l : log) aUpdates += l == "a:update";
+  EXPECT_EQ(aUpdates, 3);  // it kept running while B was loading
+}
+
+TEST(Scenes, UnknownSceneIsIgnored) {
+  Runtime rt;
+  SetLogQuiet(true);
+  rt.scenes().LoadNow("Nowhere");
+  auto load = rt.scenes().LoadInBackground("Nowhere");
+  SetLogQuiet(false);
+  rt.Frame(1 / 60.f);
+  EXPECT_FALSE(load->isDone);
+  EXPECT_EQ(rt.scenes().activeName(), "");
+}
