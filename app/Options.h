@@ -1,0 +1,44 @@
+#pragma once
+// The command line of the game binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tumbleberry {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool checkData = false;
+  bool headless = false;
+  long frames = -1;  // stop after this many frames; -1: run until quit
+  std::optional<uint64_t> seed;
+  std::string dataDir;  // empty: the platform's data directory
+  std::string logFile;
+  std::string assetsDir;  // empty: the shipped assets folder
+  std::string scene;      // start in this scene instead of the boot scene
+  bool windowed = false;
+  bool touch = false;
+  bool frameStats = false;
+  std::string screenshot;
+  float screenshotAfter = 0;
+  // Everything after "sim", handed to the simulation's own parser.
+  bool sim = false;
+  std::vector<std::string> simArgs;
+  // Options of a match started directly with --scene Gameplay.
+  std::vector<std::string> matchArgs;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // one line; empty when the command line is valid
+};
+
+// Parses argv[1..]; never throws.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+// The usage text printed by --help.
+std::string UsageText();
+
+}  // namespace tumbleberry
