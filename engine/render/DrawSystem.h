@@ -1,0 +1,68 @@
+#pragma once
+// The drawing system: at the end of every frame it collects what every active
+// renderer shows, sorts it by sorting layer, order and creation, and hands
+// the list to the backend (the SDL window, or nothing when headless).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/ArtManifest.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawListBuilder.h"
+
+namespace engine {
+
+// Puts a frame's draw list on screen. Implemented by the SDL renderer.
+class DrawBackend {
+ public:
+  virtual ~DrawBackend() = default;
+  // Draws the list into the frame being built (the platform presents it).
+  virtual void Draw(const DrawList& list, const ArtManifest& art) = 0;
+  // The list last passed to Draw is gone (objects destroyed, system removed).
+  virtual void ListInvalidated() {}
+};
+
+class DrawSystem : public System {
+ public:
+  // `backend` may be null: the list is built and dropped (headless).
+  explicit DrawSystem(std::shared_ptr<DrawBackend> backend = nullptr);
+  ~DrawSystem() override;
+
+  // Loads `<assetsDir>/art/manifest.json`. Without it nothing draws; returns false with `error`.
+  bool LoadArt(const std::string& assetsDir, std::string& error);
+  // Replaces the catalogue (tests, tools).
+  void SetArt(ArtManifest art) { art_ = std::move(art); }
+  const ArtManifest& art() const { return art_; }
+
+  // Sorting layers, back to front. Default: Background, Default, Foreground, UI.
+  void SetSortingLayers(std::vector<std::string> names) { layers_ = std::move(names); }
+  const std::vector<std::string>& sortingLayers() const { return layers_; }
+  // Index of a layer by name; unknown names sort as "Default" (or 0 without one).
+  int SortingLayerIndex(std::string_view name) const;
+
+  // Rebuilds the frame's list from the scene. EndFrame calls it; tests may too.
+  void Build();
+  const DrawList& drawList() const { return list_; }
+
+  void SetBackend(std::shared_ptr<DrawBackend> backend) { backend_ = std::move(backend); }
+
+  // The drawing system of the current runtime, nullptr when it has none.
+  static DrawSystem* Current();
+
+  void EndFrame() override;
+  void OnObjectDestroyed(GameObject&) override;
+  void OnSceneLoaded() override;
+
+ private:
+  void Invalidate();
+
+  std::shared_ptr<DrawBackend> backend_;
+  ArtManifest art_;
+  std::vector<std::string> layers_{"Background", "Default", "Foreground", "UI"};
+  DrawList list_;
+  DrawListBuilder builder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RenderTestArt.h"
+#include "engine/render/ArtManifest.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(ArtManifest, ReadsSpritesAndAnimationSets) {
+  ArtManifest art = rtest::TestArt();
+  int box = art.FindSprite("box");
+  ASSERT_GE(box, 0);
+  EXPECT_EQ(art.sprite(box).path, "/art/box.svg");
+  EXPECT_EQ(art.sprite(box).size, (Vec2{2, 1}));
+  EXPECT_EQ(art.sprite(art.FindSprite("corner")).pivot, (Vec2{0, 0}));
+  EXPECT_TRUE(art.sprite(art.FindSprite("panel")).ui);
+  EXPECT_EQ(art.sprite(art.FindSprite("run0")).pivot, (Vec2{0.5f, 0.5f}));  // defaults
+  EXPECT_EQ(art.FindSprite("nope"), -1);
+
+  const AnimationSet* hero = art.FindSet("hero");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->defaultState, "Idle");
+  EXPECT_EQ(hero->TriggerTarget("Go")->name, "Run");
+  EXPECT_EQ(hero->TriggerTarget("Hit")->name, "Hit");  // a state's own name works as a trigger
+  EXPECT_EQ(hero->TriggerTarget("Nothing"), nullptr);
+  EXPECT_FALSE(hero->FindState("Hit")->loop);
+  EXPECT_EQ(hero->FindState("Run")->frames.size(), 3u);
+}
+
+TEST(ArtManifest, RejectsBadFilesWithTheField) {
+  struct Case {
+    const char* json;
+    const char* field;
+  } cases[] = {
+      {"[1, 2]", "JSON object"},
+      {"{ not json", "JSON object"},
+      {R"({"sprites": {"a": {"size": [1, 1]}}})", "sprites.a.file"},
+      {R"({"sprites": {"a": {"file": "../../etc/passwd.svg"}}})", "inside the art folder"},
+      {R"({"sprites": {"a": {"file": "/etc/x.svg"}}})", "inside the art folder"},
+      {R"({"sprites": {"a": {"file": "a.svg", "size": [1]}}})", "sprites.a.size"},
+      {R"({"animations": {"s": {"states": {"A": {"frames": "x"}}}}})", "animations.s.states.A.frames"},
+      {R"({"animations": {"s": {"states": {"A": {"frames": [], "fps": 0}}}}})", "fps"},
+      {R"({"animations": {"s": {"default": "B", "states": {"A": {"frames": []}}}}})", "animations.s.default"},
+      {R"({"animations": {"s": {"states": {"A": {"frames": []}}, "triggers": {"t": "Z"}}}})", "triggers.t"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    ArtManifest art;
+    std::string error;
+    EXPECT_FALSE(art.Parse(c.json, "/art", error));
+    EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    EXPECT_TRUE(art.empty());
+  }
+  ArtManifest art;
+  std::string error;
+  EXPECT_FALSE(art.LoadFile("/no/such/manifest.json", error));
+  EXPECT_NE(error.find("/no/such/manifest.json"), std::string::npos);
+}
+
+}  // namespace
