@@ -1,0 +1,99 @@
+#include "engine/render/Animator.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/ArtManifest.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+template <class M>
+auto Get(const M& m, const std::string& key) {
+  auto it = m.find(key);
+  return it == m.end() ? typename M::mapped_type{} : it->second;
+}
+}  // namespace
+
+bool Animator::GetBool(const std::string& name) const { return Get(bools_, name); }
+int Animator::GetInteger(const std::string& name) const { return Get(ints_, name); }
+float Animator::GetFloat(const std::string& name) const { return Get(floats_, name); }
+
+const AnimationSet* Animator::set() const {
+  const DrawSystem* ds = DrawSystem::Current();
+  return ds && !setName_.empty() ? ds->art().FindSet(setName_) : nullptr;
+}
+
+const AnimationState* Animator::current() const {
+  const AnimationSet* s = set();
+  return s && !state_.empty() ? s->FindState(state_) : nullptr;
+}
+
+void Animator::SetController(const std::string& setName) {
+  setName_ = setName;
+  state_.clear();
+  if (const AnimationSet* s = set()) Play(s->defaultState, 0);
+}
+
+void Animator::SetTrigger(const std::string& trigger) {
+  const AnimationSet* s = set();
+  const AnimationState* target = s ? s->TriggerTarget(trigger) : nullptr;
+  if (target) Play(target->name, 0);
+}
+
+void Animator::Play(const std::string& state, float normalizedTime) {
+  const AnimationSet* s = set();
+  const AnimationState* st = s ? s->FindState(state) : nullptr;
+  if (!st) {
+    if (s) Log("animator " + gameObject().name + ": no state " + state + " in " + setName_);
+    return;
+  }
+  if (normalizedTime < 0 && state_ == state) return;
+  state_ = state;
+  float length = st->frames.size() / st->fps;
+  time_ = std::max(0.f, normalizedTime) * length;
+  eventSent_ = false;
+  ShowFrame(*st);
+}
+
+float Animator::normalizedTime() const {
+  const AnimationState* st = current();
+  if (!st || st->frames.empty()) return 0;
+  return time_ * st->fps / st->frames.size();
+}
+
+void Animator::ShowFrame(const AnimationState& st) {
+  int n = static_cast<int>(st.frames.size());
+  if (n == 0) return;
+  int f = static_cast<int>(std::floor(time_ * st.fps + 1e-4f));
+  frame_ = st.loop ? f % n : std::min(f, n - 1);
+  if (auto* sr = gameObject().GetComponent<SpriteRenderer>()) {
+    const std::string& name = st.frames[static_cast<size_t>(frame_)];
+    if (sr->sprite != name) sr->sprite = name;
+  }
+}
+
+void Animator::Start() {
+  if (state_.empty())
+    if (const AnimationSet* s = set()) Play(s->defaultState, 0);
+}
+
+void Animator::Update() { Advance((useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed); }
+
+void Animator::Advance(float dt) {
+  const AnimationState* st = current();
+  if (!st) return;
+  time_ += dt;
+  ShowFrame(*st);
+  if (st->loop || eventSent_ || time_ * st->fps < st->frames.size() - 1e-4f) return;
+  eventSent_ = true;
+  std::string finished = state_;
+  std::string next = st->next;  // `st` may not survive the callback
+  if (onEvent) onEvent(finished);
+  if (!next.empty() && state_ == finished && eventSent_) Play(next, 0);
+}
+
+}  // namespace engine
