@@ -9,7 +9,6 @@ fast); the other scores give the one track named by their "output".
 
 import os
 import sys
-from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -57,7 +56,8 @@ def render_one(score, out_rel, fast, style, work, sounds, quality):
     jump, typical = audiofile.seam_jump(base + ".final.wav")
     dst = os.path.join(sounds, out_rel + ".ogg")
     os.makedirs(os.path.dirname(dst), exist_ok=True)
-    audiofile.encode(base + ".final.wav", dst, quality)
+    # The chip voices are near-mono already; one channel halves their size.
+    audiofile.encode(base + ".final.wav", dst, quality, mono=(style == "chip"))
     for suffix in (".two.wav", ".comp.wav", ".loop.wav", ".one.wav"):
         if os.path.exists(base + suffix):
             os.remove(base + suffix)
@@ -67,10 +67,10 @@ def render_one(score, out_rel, fast, style, work, sounds, quality):
 
 
 def main(argv):
-    jobs = 4
+    jobs_n = 4
     if "-j" in argv:
         i = argv.index("-j")
-        jobs = int(argv[i + 1])
+        jobs_n = int(argv[i + 1])
         del argv[i:i + 2]
     if len(argv) < 2:
         print(__doc__)
@@ -90,21 +90,13 @@ def main(argv):
         score = music.load(os.path.join(score_dir, fname))
         for out_rel, fast, style in outputs(score):
             tasks.append((score, out_rel, fast, style))
-    failures = 0
-    with ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = [(t[1], pool.submit(render_one, *t, work, sounds, score_quality(t[0])))
-                   for t in tasks]
-        for name, fut in futures:
-            try:
-                print(fut.result(), flush=True)
-            except Exception as exc:  # report every broken score, not just the first
-                failures += 1
-                print(f"FAILED {name}: {exc}", file=sys.stderr, flush=True)
+    jobs = [(t[1], lambda t=t: render_one(*t, work, sounds, score_quality(t[0]))) for t in tasks]
+    failures = audiofile.render_all(jobs, workers=jobs_n)
     return 1 if failures else 0
 
 
 def score_quality(score):
-    return score.get("oggQuality", 1)
+    return score.get("oggQuality", 2)
 
 
 if __name__ == "__main__":

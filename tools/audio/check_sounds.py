@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Checks the generated sounds listed in sound_list.json: lengths by kind,
+loudness, no clipping after decoding, and the size of the whole folder.
+
+usage: check_sounds.py ASSETS_SOUNDS
+"""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import audiofile  # noqa: E402
+
+MAX_BYTES = 45 * 1024 * 1024
+LENGTHS = {"music": (60.0, 180.0), "sfx": (0.03, 3.0), "voice": (0.3, 3.0)}
+ONE_SHOT_MUSIC = (3.0, 30.0)
+QUIETEST_RMS_DB = -30.0
+LOUDEST_PEAK_DB = -0.1
+
+
+def main(argv):
+    if len(argv) != 1:
+        print(__doc__)
+        return 2
+    sounds = argv[0]
+    with open(os.path.join(sounds, "sound_list.json"), encoding="utf-8") as f:
+        doc = json.load(f)
+    root = os.path.dirname(os.path.abspath(sounds))
+    problems = []
+    for e in doc["sounds"]:
+        st = audiofile.stats(os.path.join(root, e["file"]))
+        lo, hi = LENGTHS[e["kind"]] if e.get("loop", True) else ONE_SHOT_MUSIC
+        if not lo <= st["length"] <= hi:
+            problems.append(f"{e['path']}: {st['length']:.2f} s is outside {lo}..{hi} s")
+        if st["rms"] < QUIETEST_RMS_DB:
+            problems.append(f"{e['path']}: too quiet (rms {st['rms']:.1f} dB)")
+        if st["peak"] > LOUDEST_PEAK_DB:
+            problems.append(f"{e['path']}: clips (peak {st['peak']:.2f} dB)")
+    total = 0
+    for dirpath, _, files in os.walk(sounds):
+        total += sum(os.path.getsize(os.path.join(dirpath, f)) for f in files)
+    if total > MAX_BYTES:
+        problems.append(f"assets/sounds holds {total / 1e6:.1f} MB, over {MAX_BYTES / 1e6:.0f} MB")
+    for p in problems:
+        print(p, file=sys.stderr)
+    kinds = {}
+    for e in doc["sounds"]:
+        kinds[e["kind"]] = kinds.get(e["kind"], 0) + 1
+    print(f"checked {len(doc['sounds'])} sounds ({', '.join(f'{n} {k}' for k, n in sorted(kinds.items()))}), "
+          f"{total / 1e6:.1f} MB, {len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
