@@ -1,0 +1,89 @@
+#include "engine/res/JsonRecord.h"
+
+#include <optional>
+
+#include "engine/res/Resources.h"
+
+namespace engine {
+namespace {
+
+// Line and column (from 1) of byte `offset` of `text`, as an editor shows them.
+std::string Position(std::string_view text, size_t offset) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The library's own message without its "[json.exception.*] " tag.
+std::string Untagged(const char* what) {
+  std::string message = what;
+  if (message.rfind("[json.exception.", 0) == 0) {
+    size_t end = message.find("] ");
+    if (end != std::string::npos) message.erase(0, end + 2);
+  }
+  return message;
+}
+
+}  // namespace
+
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error) {
+  try {
+    out = nlohmann::json::parse(text.begin(), text.end());
+    return true;
+  } catch (const nlohmann::json::parse_error& e) {
+    std::string message = Untagged(e.what());
+    if (message.rfind("parse error at line", 0) == 0) {
+      error = message;
+    } else {
+      error = "parse error at " + Position(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + message;
+    }
+  } catch (const nlohmann::json::out_of_range& e) {
+    // Number overflow carries no position; the literal it quotes shows where it is.
+    std::string message = Untagged(e.what());
+    size_t open = message.find('\'');
+    size_t close = message.rfind('\'');
+    size_t at = std::string_view::npos;
+    if (open != std::string::npos && close > open + 1) at = text.find(message.substr(open + 1, close - open - 1));
+    error = at == std::string_view::npos ? "parse error: " + message
+                                         : "parse error at " + Position(text, at) + ": " + message;
+  } catch (const std::exception& e) {
+    error = "parse error: " + Untagged(e.what());
+  }
+  return false;
+}
+
+bool LoadJson(std::string_view path, nlohmann::json& out, std::string& file, std::string& error) {
+  try {
+    if (!Resources::IsSafePath(path)) {
+      file = std::string(path);
+      error = file + ": not a valid resource path";
+      return false;
+    }
+    std::string found = Resources::Find(path);
+    if (found.empty()) {
+      file = std::string(path) + ".json";
+      error = file + ": file not found";
+      return false;
+    }
+    file = Resources::RelativeName(found);
+    std::optional<std::string> text = Resources::LoadText(path);
+    if (!text) {
+      error = file + ": cannot be read";
+      return false;
+    }
+    if (ParseJson(*text, out, error)) return true;
+    error = file + ": " + error;
+  } catch (const std::exception& e) {
+    error = std::string(path) + ": " + e.what();
+  }
+  return false;
+}
+
+}  // namespace engine
