@@ -9,6 +9,7 @@
 
 #include "engine/core/System.h"
 #include "engine/render/ArtManifest.h"
+#include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawListBuilder.h"
 
@@ -47,6 +48,9 @@ class DrawSystem : public System {
   const DrawList& drawList() const { return list_; }
 
   void SetBackend(std::shared_ptr<DrawBackend> backend) { backend_ = std::move(backend); }
+  // The screen the platform shows the view on; nullptr in bare tests.
+  void SetDisplay(std::shared_ptr<Display> display) { display_ = std::move(display); }
+  Display* display() const { return display_.get(); }
 
   // The drawing system of the current runtime, nullptr when it has none.
   static DrawSystem* Current();
@@ -59,6 +63,7 @@ class DrawSystem : public System {
   void Invalidate();
 
   std::shared_ptr<DrawBackend> backend_;
+  std::shared_ptr<Display> display_;
   ArtManifest art_;
   std::vector<std::string> layers_{"Background", "Default", "Foreground", "UI"};
   DrawList list_;
