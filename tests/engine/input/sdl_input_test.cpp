@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -384,27 +385,28 @@ TEST_F(SdlPads, OtherPadsUseTheCommonNumberingAndYUp) {
 }
 
 TEST_F(SdlPads, PadsTakeTheLowestFreePositionAndAFifthWaits) {
-  SDL_JoystickID first = Attach("Pad A", 0, 0);
+  std::map<std::string, SDL_JoystickID> ids;
+  ids["A"] = Attach("A", 0, 0);
   SdlInput sdl(in);  // pads already attached are opened at once, and not twice
-  Frame(sdl);
-  EXPECT_EQ(in.JoystickNames(), (std::vector<std::string>{"Pad A", "", "", ""}));
-  SDL_JoystickID second = Attach("Pad B", 0, 0);
-  Attach("Pad C", 0, 0);
-  Frame(sdl);
-  EXPECT_EQ(in.JoystickNames(), (std::vector<std::string>{"Pad A", "Pad B", "Pad C", ""}));
-
-  Detach(second);
-  Frame(sdl);
-  EXPECT_EQ(in.JoystickNames(), (std::vector<std::string>{"Pad A", "", "Pad C", ""}));
-  Attach("Pad D", 0, 0);
-  Attach("Pad E", 0, 0);
-  Attach("Pad F", 0, 0);
-  Frame(sdl);
-  EXPECT_EQ(in.JoystickNames(), (std::vector<std::string>{"Pad A", "Pad D", "Pad C", "Pad E"}));
-
-  Detach(first);
-  Frame(sdl);
-  EXPECT_EQ(in.JoystickNames(), (std::vector<std::string>{"Pad F", "Pad D", "Pad C", "Pad E"}));
+  struct Step {
+    std::vector<std::string> attach;
+    std::string detach;
+    std::vector<std::string> names;
+  };
+  const std::vector<Step> steps = {
+      {{}, "", {"A", "", "", ""}},
+      {{"B", "C"}, "", {"A", "B", "C", ""}},
+      {{}, "B", {"A", "", "C", ""}},
+      {{"D", "E", "F"}, "", {"A", "D", "C", "E"}},
+      {{}, "A", {"F", "D", "C", "E"}},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    for (const std::string& name : step.attach) ids[name] = Attach(name.c_str(), 0, 0);
+    if (!step.detach.empty()) Detach(ids[step.detach]);
+    Frame(sdl);
+    EXPECT_EQ(in.JoystickNames(), step.names) << "step " << i;
+  }
 }
 
 TEST_F(SdlPads, RumbleReachesThePadsAndStops) {
