@@ -388,6 +388,8 @@ def arrange(score, fast):
     lead_vel = parts.get("leadVel", 96)
 
     form = score["form"]
+    # A one-shot piece (a jingle) plays its form once and rings out instead of looping.
+    one_shot = score.get("oneShot", False)
     beat = 0.0
     passes = 0
     while True:
@@ -435,9 +437,11 @@ def arrange(score, fast):
                 break
         else:
             passes += 1
-            if arr.loop_seconds < MIN_LOOP_SECONDS and passes <= 8:
+            if not one_shot and arr.loop_seconds < MIN_LOOP_SECONDS and passes <= 8:
                 continue
         break
+    if one_shot:
+        return arr
     if arr.loop_seconds < MIN_LOOP_SECONDS:
         raise ScoreError(f"{score['name']}: form too short")
     for e in arr.events:

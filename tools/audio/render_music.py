@@ -40,6 +40,8 @@ def render_one(score, out_rel, fast, style, work, sounds, quality):
     tag = out_rel.replace("/", "_").replace(" ", "_")
     base = os.path.join(work, tag)
     arr = music.arrange(score, fast)
+    if score.get("oneShot", False):
+        return render_one_shot(arr, out_rel, base, sounds, quality)
     loop_frames = int(round(arr.loop_seconds * RATE))
     two = base + ".two.wav"
     if style == "gm":
@@ -64,6 +66,24 @@ def render_one(score, out_rel, fast, style, work, sounds, quality):
     return (f"{out_rel}: {arr.loop_seconds:.1f} s, {arr.bpm} bpm, rms {st['rms']:.1f} dB, "
             f"peak {st['peak']:.1f} dB, seam step {jump} (nearby max {typical}), "
             f"{os.path.getsize(dst) // 1024} KiB")
+
+
+def render_one_shot(arr, out_rel, base, sounds, quality):
+    """A jingle: played once through the soundfont, its tail trimmed where the
+    reverb has died away and faded, so it ends in silence."""
+    writers.write_midi(arr, base + ".mid", loops=1)
+    raw = base + ".raw.wav"
+    audiofile.run(["fluidsynth", "-ni", "-q", "-g", str(arr.score.get("gmGain", 0.55)), "-r", str(RATE),
+                   "-F", raw, SOUNDFONT, base + ".mid"])
+    shaped = base + ".shaped.wav"
+    audiofile.run(["sox", raw, shaped] + COMPAND + ["reverse", "silence", "1", "0.01", "-60d", "reverse"])
+    st = audiofile.level(shaped, base + ".final.wav", "music", tail_fade=0.5)
+    dst = os.path.join(sounds, out_rel + ".ogg")
+    os.makedirs(os.path.dirname(dst), exist_ok=True)
+    audiofile.encode(base + ".final.wav", dst, quality)
+    for p in (raw, shaped):
+        os.remove(p)
+    return f"{out_rel}: one-shot {st['length']:.1f} s, rms {st['rms']:.1f} dB, peak {st['peak']:.1f} dB"
 
 
 def main(argv):
