@@ -1,7 +1,159 @@
 #include "app/App.h"
 
-namespace tumbleberry {
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
 
-int RunApp(int, char**) { return 0; }
+#include "app/CheckData.h"
+#include "app/FrameStats.h"
+#include "app/Options.h"
+#include "app/SceneList.h"
+#include "data/Constant.h"
+#include "data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/res/Resources.h"
+#include "engine/store/PreferenceStore.h"
+#include "screens/front/BootScene.h"
+
+#include "engine/headless/HeadlessPlatform.h"
+#if __has_include("engine/sdl/SdlPlatform.h")
+#include "engine/sdl/SdlPlatform.h"
+#define TB_HAVE_SDL_PLATFORM 1
+#endif
+
+namespace tumbleberry {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+std::string AssetsFolder(const Options& o) { return o.assetsDir.empty() ? std::string(TB_SOURCE_ASSETS) : o.assetsDir; }
+
+int PrintVersion() {
+  GameDataJson data;
+  std::string error;
+  if (!LoadGameDataFile("GameData/game_data", data, error)) {
+    std::cerr << error << "\n";
+    return kBadUsage;
+  }
+  std::cout << "Tumbleberry " << data.build.version << "\n";
+  return 0;
+}
+
+int RunCheckData() {
+  std::vector<std::string> problems = CheckAllData();
+  for (const std::string& p : problems) std::cout << p << "\n";
+  if (problems.empty()) std::cout << "all data files are clean\n";
+  return problems.empty() ? 0 : 1;
+}
+
+bool OpenStore(const Options& o, engine::PreferenceStore& store) {
+  std::string dir = o.dataDir.empty() ? engine::DefaultDataDir() : o.dataDir;
+  return store.Open((std::filesystem::path(dir) / engine::kPreferenceFileName).string());
+}
+
+std::unique_ptr<engine::Platform> MakePlatform(bool headless) {
+  if (headless) return engine::MakeHeadlessPlatform();
+#ifdef TB_HAVE_SDL_PLATFORM
+  return engine::MakeSdlPlatform();
+#else
+  return nullptr;
+#endif
+}
+
+int RunGame(const Options& o) {
+  // A game-data file the game cannot use stops here, before any window opens.
+  {
+    GameDataJson probe;
+    std::string error;
+    if (!LoadGameDataFile("GameData/game_data", probe, error)) {
+      std::cerr << error << "\n";
+      return kBadUsage;
+    }
+  }
+  engine::PreferenceStore store;
+  OpenStore(o, store);
+  engine::Random::SetSeed(o.seed ? *o.seed : static_cast<uint64_t>(
+                                                   std::chrono::steady_clock::now().time_since_epoch().count()));
+
+  engine::Runtime rt;
+  std::unique_ptr<engine::Platform> platform = MakePlatform(o.headless);
+  if (!platform) {
+    std::cerr << "this build has no window backend; run with --headless\n";
+    return 1;
+  }
+  engine::PlatformOptions popt;
+  popt.fullScreen = !o.windowed && !o.headless;
+  popt.touchControls = o.touch;
+  std::string error;
+  if (!platform->Open(rt, popt, error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  RegisterScenes(rt);
+  std::string first = o.scene.empty() ? kBootScene : o.scene;
+  if (!rt.scenes().IsRegistered(first)) {
+    std::cerr << "unknown scene: " << first << "\n";
+    return kBadUsage;
+  }
+  rt.scenes().LoadNow(first);
+  if (GameData::instance && !GameData::instance->loadError().empty()) {
+    std::cerr << GameData::instance->loadError() << "\n";
+    return kBadUsage;
+  }
+
+  FrameStats stats;
+  double shownSeconds = 0;
+  int status = 0;
+  for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+    if (!platform->PumpEvents()) break;
+    float dt = platform->FrameTime();
+    auto begin = std::chrono::steady_clock::now();
+    rt.Frame(dt);
+    stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    platform->Present();
+    shownSeconds += dt;
+    if (!o.screenshot.empty() && shownSeconds >= o.screenshotAfter) {
+      if (!platform->SaveScreenshot(o.screenshot, error)) {
+        std::cerr << error << "\n";
+        status = 1;
+      }
+      break;
+    }
+    if (rt.quitRequested()) break;
+  }
+  if (o.frameStats) std::cout << stats.Summary() << "\n";
+  platform->Close();
+  return status;
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParsedOptions parsed = ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "tumbleberry: " << parsed.error << "\n";
+    return kBadUsage;
+  }
+  const Options& o = parsed.options;
+  if (o.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (!o.logFile.empty() && !engine::SetLogFile(o.logFile)) return kBadUsage;
+  engine::Resources::SetRoot(AssetsFolder(o));
+  if (o.version) return PrintVersion();
+  if (o.checkData) return RunCheckData();
+  if (o.sim) {
+    std::cerr << "tumbleberry: sim: computer matches are not part of this build yet\n";
+    return kBadUsage;
+  }
+  return RunGame(o);
+}
 
 }  // namespace tumbleberry

@@ -1,0 +1,44 @@
+#pragma once
+// The screen sizes the display offers and the one the player chose.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace tumbleberry {
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const ScreenSize&) const = default;
+};
+
+class ResolutionManager : public engine::Component {
+ public:
+  static inline ResolutionManager* instance = nullptr;
+
+  // Set by the app from the window backend; unset, there is one size of 1280 x 720.
+  static inline std::function<std::vector<ScreenSize>()> supportedSizes;
+  static inline std::function<ScreenSize()> currentSize;
+  static inline std::function<void(ScreenSize, bool fullScreen)> applyScreen;
+
+  std::vector<ScreenSize> resolution;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void SetupScreenResolution();
+  void GetCurrentIndex();
+  void ApplyModifiedResolution();
+  std::string GetResolutionText() const;
+  static int GetNextWrappedIndex(const std::vector<ScreenSize>& list, int i);
+  static int GetPreviousWrappedIndex(const std::vector<ScreenSize>& list, int i);
+
+ private:
+  void ReadSizes();
+  bool sizesRead_ = false;
+};
+
+}  // namespace tumbleberry

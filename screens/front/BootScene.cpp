@@ -1,0 +1,40 @@
+#include "screens/front/BootScene.h"
+
+#include "audio/SoundManager.h"
+#include "data/GameData.h"
+#include "engine/core/Runtime.h"
+#include "extras/GalleryData.h"
+#include "persist/AchievementManager.h"
+#include "persist/ResolutionManager.h"
+#include "persist/SaveData.h"
+#include "persist/TextData.h"
+#include "screens/front/Splash.h"
+
+namespace tumbleberry {
+namespace {
+
+template <class T>
+void Create(engine::Runtime& rt, const char* name) {
+  if (T::instance) return;
+  rt.CreateObject(name)->AddComponent<T>();
+}
+
+}  // namespace
+
+void CreatePersistentManagers(engine::Runtime& rt) {
+  // Game data first: the others read its tables and sizes.
+  Create<GameData>(rt, "GameData");
+  Create<SaveData>(rt, "SaveData");
+  Create<TextData>(rt, "TextData");
+  Create<SoundManager>(rt, "SoundManager");
+  Create<AchievementManager>(rt, "AchievementManager");
+  Create<ResolutionManager>(rt, "ResolutionManager");
+  Create<GalleryData>(rt, "GalleryData");
+}
+
+void BuildBootScene(engine::Runtime& rt) {
+  CreatePersistentManagers(rt);
+  rt.CreateObject("Splash")->AddComponent<Splash>();
+}
+
+}  // namespace tumbleberry
