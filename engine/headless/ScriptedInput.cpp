@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 void ScriptedInput::At(long frame, Step fn) {
@@ -40,12 +42,18 @@ void ScriptedInput::Disconnect(long frame, int pad) {
 
 void ScriptedInput::BeginFrame() {
   ++frame_;
+  // Input already began this frame: everything would show a frame late.
+  if (!warnedOrder_ && input_.framesBegun() > inputFramesSeen_) {
+    Log("ScriptedInput runs after the Input system: its steps show one frame late; add it first");
+    warnedOrder_ = true;
+  }
   // Steps added by a step land on the next frame at the earliest (see At).
   while (!steps_.empty() && steps_.begin()->first <= frame_) {
     Step fn = std::move(steps_.begin()->second);
     steps_.erase(steps_.begin());
     fn(input_);
   }
+  inputFramesSeen_ = input_.framesBegun() + 1;
 }
 
 }  // namespace engine

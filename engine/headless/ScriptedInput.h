@@ -7,7 +7,7 @@
 // The steps of frame N are queued into the Input during frame N's
 // BeginFrame, so add this system to the Runtime BEFORE the Input system:
 // then Input's BeginFrame of the same frame applies them. Added after it,
-// every step would show one frame late.
+// every step would show one frame late (a log line says so).
 #include <functional>
 #include <map>
 #include <string>
@@ -23,7 +23,7 @@ class ScriptedInput : public System {
   using Step = std::function<void(Input&)>;
 
   // `input` must outlive this system.
-  explicit ScriptedInput(Input& input) : input_(input) {}
+  explicit ScriptedInput(Input& input) : input_(input), inputFramesSeen_(input.framesBegun()) {}
 
   // Runs `fn` at `frame`; steps of one frame run in the order they were added.
   // A frame already past runs at the next frame.
@@ -47,6 +47,8 @@ class ScriptedInput : public System {
  private:
   Input& input_;
   long frame_ = 0;
+  long inputFramesSeen_ = 0;  // what Input's count will be after its next BeginFrame
+  bool warnedOrder_ = false;
   std::multimap<long, Step> steps_;  // multimap keeps insertion order among equal keys
 };
 

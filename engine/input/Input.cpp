@@ -290,6 +290,7 @@ bool Input::Apply(const Change& c, std::array<bool, kKeyCount>& keyToggled,
 }
 
 void Input::BeginFrame() {
+  ++framesBegun_;
   prevKeys_ = keys_;
   for (int p = 0; p < kMaxPads; ++p) prevButtons_[p] = pads_[p].buttons;
   bool touchesChanged = false;

@@ -107,6 +107,8 @@ class Input : public System {
 
   // Applies the queue; edges are relative to the previous frame.
   void BeginFrame() override;
+  // How many frames have begun, so that a feeder can tell whether it runs before this system.
+  long framesBegun() const { return framesBegun_; }
 
  private:
   struct Pad {
@@ -144,6 +146,7 @@ class Input : public System {
   bool touchSupported_ = false;
   Vec3 acceleration_;
   std::function<void(int, float, float)> rumbleSink_;
+  long framesBegun_ = 0;
 };
 
 }  // namespace engine

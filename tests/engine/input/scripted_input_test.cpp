@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/headless/ScriptedInput.h"
@@ -31,10 +35,11 @@ struct Reader : Component {
 
 TEST(ScriptedInput, StepsShowInTheFrameTheyAreScriptedFor) {
   Runtime rt;
-  auto& input = *std::make_unique<Input>().release();
+  auto inputSystem = std::make_unique<Input>();
+  Input& input = *inputSystem;
   // Order matters: the script queues in its BeginFrame, the Input applies in its own.
   auto& script = rt.AddSystem(std::make_unique<ScriptedInput>(input));
-  rt.AddSystem(std::unique_ptr<Input>(&input));
+  rt.AddSystem(std::move(inputSystem));
   std::vector<std::string> log;
   rt.CreateObject("reader")->AddComponent<Reader>(&log);
 
@@ -68,6 +73,29 @@ TEST(ScriptedInput, StepsShowInTheFrameTheyAreScriptedFor) {
   EXPECT_EQ(stepsRun, 1);
   EXPECT_TRUE(script.done());
   EXPECT_EQ(script.frame(), 9);
+}
+
+TEST(ScriptedInput, AddedAfterTheInputItShowsLateAndSaysSo) {
+  const std::string logPath = std::string(TB_BINARY_DIR) + "/scripted_input_order.log";
+  std::remove(logPath.c_str());
+  SetLogQuiet(true);
+  ASSERT_TRUE(SetLogFile(logPath));
+  {
+    Runtime rt;
+    Input& input = rt.AddSystem(std::make_unique<Input>());
+    auto& script = rt.AddSystem(std::make_unique<ScriptedInput>(input));
+    script.Press(2, Key::K);
+    std::vector<std::string> log;
+    rt.CreateObject("reader")->AddComponent<Reader>(&log);
+    for (int i = 0; i < 3; ++i) rt.Frame(1.f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"1:", "2:", "3: dash down"}));
+  }
+  SetLogFile("");
+  SetLogQuiet(false);
+  std::ifstream file(logPath);
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("ScriptedInput runs after the Input system"), std::string::npos) << text.str();
 }
 
 TEST(ScriptedInput, StepsForAFramePastRunAtTheNextOne) {
