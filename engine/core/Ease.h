@@ -1,6 +1,7 @@
 #pragma once
 // Easing curves for tweens: the usual in/out families over progress 0..1.
 #include <array>
+#include <cstddef>
 
 namespace engine {
 
@@ -24,6 +25,7 @@ inline constexpr std::array<Ease, 25> kAllEases = {
     Ease::InOutSine, Ease::InBack,    Ease::OutBack,     Ease::InOutBack, Ease::InBounce,
     Ease::OutBounce, Ease::InOutBounce, Ease::InElastic, Ease::OutElastic, Ease::InOutElastic,
 };
+static_assert(static_cast<size_t>(Ease::InOutElastic) + 1 == kAllEases.size(), "every curve is listed");
 
 // Eased progress for `t` in [0, 1] (clamped outside it). Every curve gives
 // exactly 0 at 0 and 1 at 1; back and elastic curves overshoot in between.

@@ -54,7 +54,9 @@ class Tween {
   // tween ends at the end of its current loop.
   void Complete();
 
+  // Not finished and not killed.
   bool IsActive() const;
+  // Active and not paused (its delay counts as playing).
   bool IsPlaying() const;
   // Seconds played since the delay ended, over every loop so far.
   float Elapsed() const;
