@@ -98,7 +98,7 @@ def main(argv):
     work, sounds = argv[0], argv[1]
     wanted = set(argv[2:])
     os.makedirs(work, exist_ok=True)
-    audiofile.run(["g++", "-std=c++17", "-O2", "-Wall", "-Wextra", "-o", os.path.join(work, "chipsynth"),
+    audiofile.run(["g++", "-std=c++17", "-O2", "-Wall", "-Wextra", "-Werror", "-o", os.path.join(work, "chipsynth"),
                    os.path.join(HERE, "chipsynth.cpp")])
     score_dir = os.path.join(HERE, "scores")
     tasks = []
