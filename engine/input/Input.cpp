@@ -54,6 +54,14 @@ bool Input::LoadBindingsFile(const std::string& path, std::string& error) {
   return true;
 }
 
+bool Input::LoadBindingsFileOrDefaults(const std::string& path) {
+  std::string error;
+  if (LoadBindingsFile(path, error)) return true;
+  Log(error + "; using the built-in input bindings");
+  bindings_ = Bindings::Defaults();
+  return false;
+}
+
 bool Input::ButtonHeld(const ButtonBinding& b, bool previous) const {
   const auto& keys = previous ? prevKeys_ : keys_;
   for (Key k : b.keys)

@@ -47,6 +47,9 @@ class Input : public System {
   bool LoadBindings(std::string_view jsonText, std::string& error);
   // The same from a file; a missing or unreadable file is an error too.
   bool LoadBindingsFile(const std::string& path, std::string& error);
+  // The app's start-up: the file's bindings, or else the built-in ones with a
+  // log line saying why. True when the file was used.
+  bool LoadBindingsFileOrDefaults(const std::string& path);
   const Bindings& bindings() const { return bindings_; }
 
   // Virtual buttons: held / went down this frame / released this frame. An

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
@@ -142,6 +143,13 @@ TEST(Bindings, LoadReplacesEveryBindingAndAMissingFileIsAnError) {
 
   EXPECT_FALSE(in.LoadBindingsFile("/nonexistent/bindings.json", error));
   EXPECT_NE(error.find("/nonexistent/bindings.json"), std::string::npos) << error;
+  EXPECT_FALSE(in.bindings().FindAxis("key1_hor")) << "a failed load changes nothing";
+
+  SetLogQuiet(true);
+  EXPECT_FALSE(in.LoadBindingsFileOrDefaults("/nonexistent/bindings.json"));
+  SetLogQuiet(false);
+  EXPECT_EQ(in.bindings(), Bindings::Defaults()) << "start-up falls back to the built-in table";
+  EXPECT_TRUE(in.LoadBindingsFileOrDefaults(kShippedFile));
 }
 
 }  // namespace
