@@ -43,7 +43,12 @@ const AnimationState* AnimationSet::TriggerTarget(std::string_view trigger) cons
   return FindState(it != triggers.end() ? std::string_view(it->second) : trigger);
 }
 
+namespace {
+uint64_t nextVersion = 1;
+}  // namespace
+
 void ArtManifest::Clear() {
+  version_ = nextVersion++;
   sprites_.clear();
   spriteIndex_.clear();
   sets_.clear();

@@ -2,6 +2,7 @@
 // The art catalogue: every sprite the game can draw (an SVG file, its size and
 // pivot) and the animation sets that animators play, read from
 // assets/art/manifest.json.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -53,11 +54,14 @@ class ArtManifest {
   int spriteCount() const { return static_cast<int>(sprites_.size()); }
   const AnimationSet* FindSet(std::string_view name) const;
   bool empty() const { return sprites_.empty() && sets_.empty(); }
+  // Changes whenever the contents are replaced, so caches know to drop what they built.
+  uint64_t version() const { return version_; }
 
  private:
   std::vector<SpriteInfo> sprites_;
   std::map<std::string, int, std::less<>> spriteIndex_;
   std::map<std::string, AnimationSet, std::less<>> sets_;
+  uint64_t version_ = 0;
 };
 
 }  // namespace engine

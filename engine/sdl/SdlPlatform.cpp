@@ -1,0 +1,170 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/sdl/PngWriter.h"
+#include "engine/sdl/SdlDisplay.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace engine {
+namespace {
+
+// Longest frame reported, so that a stall (a dragged window, a debugger)
+// reads as one long frame and not as seconds of game time.
+constexpr float kMaxFrameTime = 0.25f;
+
+class SdlPlatform : public Platform {
+ public:
+  ~SdlPlatform() override { Close(); }
+
+  bool Open(Runtime& rt, const PlatformOptions& options, std::string& error) override {
+    if (window_) {
+      error = "the window is already open";
+      return false;
+    }
+    subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC | SDL_INIT_SENSOR;
+    if (SDL_InitSubSystem(subsystems_) != 0) {
+      // Devices are optional; a window is not.
+      subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+      if (SDL_InitSubSystem(subsystems_) != 0) return Fail(error, "SDL video");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(options.width, 64), std::max(options.height, 36), flags);
+    if (!window_) return Fail(error, "window");
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return Fail(error, "renderer");
+    if (TTF_Init() != 0) {
+      SDL_DestroyRenderer(renderer);
+      return Fail(error, "fonts");
+    }
+    ttf_ = true;
+
+    auto& input = rt.AddSystem(std::make_unique<Input>());
+    sdlInput_ = std::make_unique<SdlInput>(input);
+    backend_ = std::make_shared<SdlRenderer>(renderer);
+    display_ = std::make_shared<SdlDisplay>(window_, renderer, options.vsync, options.targetFps);
+    auto& draw = rt.AddSystem(std::make_unique<DrawSystem>(backend_));
+    draw.SetDisplay(display_);
+    last_ = SDL_GetPerformanceCounter();
+    paceFrom_ = last_;
+    first_ = true;
+    return true;
+  }
+
+  bool PumpEvents() override {
+    if (!window_) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) quit_ = true;
+      sdlInput_->HandleEvent(e);
+    }
+    sdlInput_->Poll();
+    return !quit_;
+  }
+
+  float FrameTime() override {
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(now - last_) / static_cast<float>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    if (first_) {
+      first_ = false;
+      return 1.f / 60;
+    }
+    return std::clamp(dt, 0.f, kMaxFrameTime);
+  }
+
+  void Present() override {
+    if (!backend_) return;
+    backend_->Present();
+    Pace();
+  }
+
+  bool SaveScreenshot(const std::string& path, std::string& error) override {
+    if (!backend_) {
+      error = "no window to take a screenshot of";
+      return false;
+    }
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!backend_->ReadFrame(rgba, w, h, error)) return false;
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window is opaque
+    return PngWriter::Write(path, w, h, rgba.data(), w * 4, error);
+  }
+
+  bool isHeadless() const override { return false; }
+
+  void Close() override {
+    sdlInput_.reset();
+    if (display_) display_->Detach();
+    if (backend_) backend_->Shutdown();
+    backend_.reset();
+    display_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (ttf_) TTF_Quit();
+    ttf_ = false;
+    if (subsystems_) SDL_QuitSubSystem(subsystems_);
+    subsystems_ = 0;
+  }
+
+ private:
+  bool Fail(std::string& error, const char* what) {
+    error = std::string("cannot open the ") + what + ": " + SDL_GetError();
+    Close();
+    return false;
+  }
+
+  // Without vertical sync, holds each frame to the target rate: sleeps most
+  // of the wait and spins the last millisecond, which sleeping overshoots.
+  void Pace() {
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    int fps = display_ ? display_->targetFrameRate() : 0;
+    if ((display_ && display_->vSync()) || fps <= 0) {
+      paceFrom_ = SDL_GetPerformanceCounter();
+      return;
+    }
+    Uint64 period = freq / static_cast<Uint64>(fps);
+    Uint64 target = paceFrom_ + period;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now < target) {
+      Uint64 ms = (target - now) * 1000 / freq;
+      if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
+      while (SDL_GetPerformanceCounter() < target) {
+      }
+      paceFrom_ = target;
+    } else {
+      // Late: start the next period now rather than rushing to catch up.
+      paceFrom_ = now;
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  Uint32 subsystems_ = 0;
+  bool ttf_ = false;
+  bool quit_ = false;
+  bool first_ = true;
+  Uint64 last_ = 0, paceFrom_ = 0;
+  std::unique_ptr<SdlInput> sdlInput_;
+  std::shared_ptr<SdlRenderer> backend_;
+  std::shared_ptr<SdlDisplay> display_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> MakeSdlPlatform() { return std::make_unique<SdlPlatform>(); }
+
+}  // namespace engine

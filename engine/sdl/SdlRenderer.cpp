@@ -1,0 +1,89 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <cmath>
+
+#include "engine/sdl/SdlQuad.h"
+
+namespace engine {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      sprites_(std::make_unique<SpriteTextures>(renderer)),
+      texts_(std::make_unique<TextRenderer>(renderer)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() { Shutdown(); }
+
+void SdlRenderer::Shutdown() {
+  texts_.reset();
+  sprites_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  last_ = nullptr;
+}
+
+Letterbox SdlRenderer::letterbox() const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return Letterbox::ForWindow(w, h);
+}
+
+void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
+  if (!renderer_) return;
+  last_ = &list;
+  lastArt_ = &art;
+  Letterbox box = letterbox();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect view{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
+  auto ch = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.f + 0.5f); };
+  SDL_SetRenderDrawColor(renderer_, ch(list.background.r), ch(list.background.g), ch(list.background.b), 255);
+  SDL_RenderFillRect(renderer_, &view);
+  // Nothing of the scene shows in the bars.
+  SDL_RenderSetClipRect(renderer_, &view);
+  for (const DrawItem& it : list.items) {
+    if (it.kind == DrawItem::Kind::Text) {
+      texts_->Draw(it, box);
+      continue;
+    }
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = box.ViewToWindow(it.quad[i]);
+    SDL_Texture* tex = nullptr;
+    if (it.sprite >= 0) {
+      float w = it.width() * box.scale / std::max(it.u1 - it.u0, 1e-3f);
+      float h = it.height() * box.scale / std::max(it.v1 - it.v0, 1e-3f);
+      tex = sprites_->Get(art, it.sprite, w, h);
+      if (!tex) continue;
+    }
+    DrawSdlQuad(renderer_, tex, corners, {it.u0, it.v0, it.u1, it.v1}, it.color);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_->EndFrame();
+}
+
+void SdlRenderer::Present() {
+  if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) {
+  if (!renderer_) {
+    error = "the window is closed";
+    return false;
+  }
+  if (last_) Draw(*last_, *lastArt_);
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+    error = std::string("no frame to read: ") + SDL_GetError();
+    return false;
+  }
+  rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) != 0) {
+    error = std::string("reading the frame failed: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

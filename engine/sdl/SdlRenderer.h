@@ -1,0 +1,47 @@
+#pragma once
+// The drawing backend over an SDL_Renderer: clears the window to black,
+// fills the letterboxed view with the camera's colour and draws the frame's
+// list inside it (sprites from SVG textures, solid quads, texts).
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawSystem.h"
+#include "engine/render/Letterbox.h"
+#include "engine/sdl/SpriteTextures.h"
+#include "engine/sdl/TextRenderer.h"
+
+namespace engine {
+
+class SdlRenderer : public DrawBackend {
+ public:
+  // Takes ownership of `renderer`.
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  ~SdlRenderer() override;
+
+  void Draw(const DrawList& list, const ArtManifest& art) override;
+  void ListInvalidated() override { last_ = nullptr; }
+
+  // Shows the frame drawn last.
+  void Present();
+  // Draws the last list again and reads it back as RGBA rows (top first).
+  bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error);
+  // Frees every texture and the renderer; later calls draw nothing. Call before the window goes.
+  void Shutdown();
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  Letterbox letterbox() const;
+  const SpriteTextures* sprites() const { return sprites_.get(); }
+
+ private:
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SpriteTextures> sprites_;
+  std::unique_ptr<TextRenderer> texts_;
+  const DrawList* last_ = nullptr;
+  const ArtManifest* lastArt_ = nullptr;
+};
+
+}  // namespace engine
