@@ -183,6 +183,20 @@ def afterimage_doc(d, p, team):
     return doc
 
 
+MIRROR = ('<filter id="mirror"><feColorMatrix type="matrix" values=".25 .25 .25 0 .05  .25 .3 .25 0 .22  .3 .3 .3 0 .4  0 0 0 .8 0"/>'
+          '</filter>')
+
+
+def mirror_doc(d, p, team):
+    """The mirrored copy an ultra summons: the same fighter in cold glass."""
+    doc = Doc(CANVAS, CANVAS)
+    doc.raw_def("mirror", MIRROR)
+    doc.begin(filter="url(#mirror)")
+    draw_fighter(doc, d, p, TEAM[team], CANVAS / 2 - 6, hip_y(d))
+    doc.end()
+    return doc
+
+
 def portrait_doc(d, team, locked=False, big=False):
     """Head and shoulders in a rounded square, for the HUD and the select screens."""
     size = 200
@@ -229,6 +243,17 @@ def build(reg):
                     names.append(name)
                 states[state] = (names, fps, loop, nxt)
             reg.anim("fighter_%s_%s" % (d.key, team), states, "idle", TRIGGERS)
+            if d.key == "tavik":
+                mstates = {}
+                for state, (poses, fps, loop, nxt) in table.items():
+                    names = []
+                    for i, p in enumerate(poses):
+                        name = "fighter_tavik_%s_mirror_%s_%d" % (team, state, i)
+                        reg.sprite(name, mirror_doc(d, adapt(d, p, state, i), team), "fighters/tavik/%s_mirror/%s_%d" % (team, state, i),
+                                   (UNITS, UNITS))
+                        names.append(name)
+                    mstates[state] = (names, fps, loop, nxt)
+                reg.anim("fighter_tavik_%s_mirror" % team, mstates, "idle", TRIGGERS)
             if team == "purple":
                 reg.anim("fighter_%s" % d.key, states, "idle", TRIGGERS)
             # the character-select model: the idle loop drawn large
