@@ -1,0 +1,80 @@
+#pragma once
+// The shared part of every collider: material, trigger flag, layer, and its
+// place on a body. A collider belongs to the nearest Rigidbody2D on its object
+// or a parent; with none it is static, on a static body at its own transform.
+// The object's world scale scales the shapes (a negative scale mirrors them).
+//
+// Fields may be changed at any time; the change takes effect at the next
+// physics step (or query). Disabling the component or deactivating the object
+// takes the collider out of the simulation (its contacts end with an Exit).
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/ColliderShape.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody2D;
+
+class Collider2D : public Component {
+ public:
+  Collider2D();
+  ~Collider2D() override;
+  void Awake() override;
+
+  // Overlaps instead of collisions: nothing bounces, OnTrigger* reports.
+  bool isTrigger = false;
+  // Centre of the shape in the object's local space (world units before scale).
+  Vec2 offset{};
+  // Combined as sqrt(a*b) between two colliders.
+  float friction = 0.2f;
+  // Bounciness, combined as max(a, b): 1 against anything keeps the speed.
+  float restitution = 0;
+  // Mass per square unit, used when the body's useAutoMass is on.
+  float density = 1;
+  // 0-31, or -1 for the layer of the body's Rigidbody2D (0 when static).
+  int layer = -1;
+
+  // The body this collider is on now; nullptr while static or not yet simulated.
+  Rigidbody2D* attachedRigidbody() const { return rb_; }
+  int EffectiveLayer() const;
+  // True while the collider has shapes in the simulation.
+  bool isSimulated() const { return !fixtures_.empty(); }
+  // Unique per run and increasing: reports go out in the order of these.
+  uint64_t serial() const { return serial_; }
+
+  // Appends this collider's shapes, mapped by `frame` into the body frame.
+  virtual void BuildShapes(const ShapeFrame& frame, std::vector<ShapeDesc>& out) const = 0;
+
+ private:
+  friend class PhysicsWorld;
+
+  struct Material {
+    bool isTrigger = false;
+    float friction = 0, restitution = 0, density = 0;
+    int layer = 0;
+    bool operator==(const Material&) const = default;
+  };
+  // Layer and material as they would be on `rb`'s body (nullptr: static).
+  int LayerOn(const Rigidbody2D* rb) const;
+  Material MaterialOn(const Rigidbody2D* rb) const;
+
+  PhysicsWorld* world_ = nullptr;
+  uint64_t serial_ = 0;
+  Rigidbody2D* rb_ = nullptr;       // owner of body_, when not static
+  b2Body* body_ = nullptr;          // where the fixtures live
+  b2Body* staticBody_ = nullptr;    // our own body while static
+  std::vector<b2Fixture*> fixtures_;
+  std::vector<ShapeDesc> built_;
+  Material builtMaterial_;
+  Vec2 syncedPosition_{};           // static body's pose as last pushed
+  float syncedRotation_ = 0;
+};
+
+}  // namespace engine

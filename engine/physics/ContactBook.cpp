@@ -1,0 +1,222 @@
+#include "engine/physics/ContactBook.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/physics/CollisionHandler.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+// Every enabled handler on `obj`, called while both colliders live. Indexes,
+// not iterators: a handler may add components to the object it runs on.
+template <class Fn>
+void ForEachHandler(GameObject& obj, const Ref<Collider2D>& self, const Ref<Collider2D>& other, Fn&& fn) {
+  ObjectRef ref(obj);
+  for (size_t i = 0;; ++i) {
+    GameObject* o = ref.get();
+    if (!o || o->isDestroyed() || !o->activeInHierarchy() || i >= o->components().size()) return;
+    if (!self.get() || !other.get()) return;
+    Component* c = o->components()[i].get();
+    if (!c->enabled) continue;
+    if (auto* h = dynamic_cast<CollisionHandler*>(c)) fn(*h);
+  }
+}
+
+}  // namespace
+
+ContactBook::Key ContactBook::KeyOf(const Collider2D& a, const Collider2D& b) {
+  return a.serial() < b.serial() ? Key{a.serial(), b.serial()} : Key{b.serial(), a.serial()};
+}
+
+ContactBook::Pair& ContactBook::Touch(Collider2D& a, Collider2D& b) {
+  Key key = KeyOf(a, b);
+  auto it = pairs_.find(key);
+  if (it != pairs_.end()) return it->second;
+  Pair& p = pairs_[key];
+  bool aLow = a.serial() < b.serial();
+  p.low = Ref<Collider2D>(aLow ? &a : &b);
+  p.high = Ref<Collider2D>(aLow ? &b : &a);
+  return p;
+}
+
+bool ContactBook::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+  Collider2D* a = ColliderOf(fa);
+  Collider2D* b = ColliderOf(fb);
+  if (!a || !b) return true;
+  if (fa->IsSensor() && fb->IsSensor()) return false;
+  if (!world_.LayersMeet(a->EffectiveLayer(), b->EffectiveLayer())) return false;
+  return !IsIgnored(*a, *b);
+}
+
+void ContactBook::BeginContact(b2Contact* contact) {
+  Collider2D* a = ColliderOf(contact->GetFixtureA());
+  Collider2D* b = ColliderOf(contact->GetFixtureB());
+  if (!a || !b || a == b) return;
+  Pair& p = Touch(*a, *b);
+  ++p.touching;
+  p.began = true;
+  p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+}
+
+void ContactBook::EndContact(b2Contact* contact) {
+  Collider2D* a = ColliderOf(contact->GetFixtureA());
+  Collider2D* b = ColliderOf(contact->GetFixtureB());
+  if (!a || !b) return;
+  auto it = pairs_.find(KeyOf(*a, *b));
+  if (it != pairs_.end() && it->second.touching > 0) --it->second.touching;
+}
+
+void ContactBook::PreSolve(b2Contact* contact, const b2Manifold*) {
+  Collider2D* a = ColliderOf(contact->GetFixtureA());
+  Collider2D* b = ColliderOf(contact->GetFixtureB());
+  if (!a || !b) return;
+  auto it = pairs_.find(KeyOf(*a, *b));
+  // The first solve of a step sees the bodies as they met; later ones (time of
+  // impact sub-steps) may already see the bounce.
+  if (it == pairs_.end() || it->second.captured) return;
+  Pair& p = it->second;
+  p.captured = true;
+  b2WorldManifold wm;
+  contact->GetWorldManifold(&wm);
+  float sign = a->serial() < b->serial() ? 1.f : -1.f;  // Box2D's normal points from A to B
+  Snapshot& s = p.snap;
+  s.normal = Vec2{wm.normal.x, wm.normal.y} * sign;
+  s.count = std::min(contact->GetManifold()->pointCount, 2);
+  for (int i = 0; i < s.count; ++i) {
+    size_t k = static_cast<size_t>(i);
+    s.points[k] = {ToUnits(wm.points[i]), s.normal, wm.separations[i] * kUnitsPerMeter};
+  }
+  Vec2 va = ToUnits(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
+  Vec2 vb = ToUnits(contact->GetFixtureB()->GetBody()->GetLinearVelocity());
+  s.relativeVelocity = (va - vb) * sign;
+}
+
+void ContactBook::SetIgnored(const Collider2D& a, const Collider2D& b, bool ignore) {
+  if (ignore)
+    ignored_.insert(KeyOf(a, b));
+  else
+    ignored_.erase(KeyOf(a, b));
+}
+
+bool ContactBook::IsIgnored(const Collider2D& a, const Collider2D& b) const {
+  return !ignored_.empty() && ignored_.count(KeyOf(a, b)) > 0;
+}
+
+void ContactBook::MarkOverlap(Collider2D& trigger, Collider2D& other) {
+  Pair& p = Touch(trigger, other);
+  p.overlap = true;
+  p.trigger = true;
+}
+
+void ContactBook::Dispatch() {
+  std::vector<std::pair<Key, Event>> events;
+  events.reserve(pairs_.size());
+  for (auto& [key, p] : pairs_) {
+    bool touching = p.touching > 0 || p.overlap;
+    if (touching) {
+      events.push_back({key, p.reported ? Event::Stay : Event::Enter});
+    } else if (p.reported) {
+      events.push_back({key, Event::Exit});
+    } else if (p.began) {  // met and parted within one step: still a hit
+      events.push_back({key, Event::Enter});
+      events.push_back({key, Event::Exit});
+    }
+    p.began = false;
+    p.captured = false;
+    p.overlap = false;
+  }
+  for (auto& [key, e] : events) Deliver(key, e);
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    const Pair& p = it->second;
+    bool dead = !p.low.get() || !p.high.get();
+    if (dead || (p.touching == 0 && !p.reported && !p.began))
+      it = pairs_.erase(it);
+    else
+      ++it;
+  }
+}
+
+void ContactBook::Deliver(const Key& key, Event e) {
+  auto it = pairs_.find(key);
+  if (it == pairs_.end()) return;  // forgotten by a handler that ran earlier
+  Pair& p = it->second;
+  if (e == Event::Enter) p.reported = true;
+  if (e == Event::Exit) p.reported = false;
+  // Copies: the handlers may erase the pair.
+  Ref<Collider2D> low = p.low, high = p.high;
+  bool trigger = p.trigger;
+  Snapshot snap = p.snap;
+  Report(low, high, e, trigger, snap, true);
+  Report(high, low, e, trigger, snap, false);
+}
+
+void ContactBook::Forget(Collider2D& c) {
+  struct Owed {
+    Ref<Collider2D> survivor, leaver;
+    bool trigger;
+    Snapshot snap;
+    bool survivorIsLow;
+  };
+  std::vector<Owed> owed;
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    Pair& p = it->second;
+    bool isLow = it->first.first == c.serial();
+    if (!isLow && it->first.second != c.serial()) {
+      ++it;
+      continue;
+    }
+    if (p.reported) owed.push_back({isLow ? p.high : p.low, isLow ? p.low : p.high, p.trigger, p.snap, !isLow});
+    it = pairs_.erase(it);
+  }
+  for (auto it = ignored_.begin(); it != ignored_.end();)
+    it = (it->first == c.serial() || it->second == c.serial()) ? ignored_.erase(it) : std::next(it);
+  for (auto& o : owed) Report(o.survivor, o.leaver, Event::Exit, o.trigger, o.snap, o.survivorIsLow);
+}
+
+void ContactBook::Report(const Ref<Collider2D>& self, const Ref<Collider2D>& other, Event e, bool trigger,
+                         const Snapshot& snap, bool selfIsLow) {
+  Collider2D* s = self.get();
+  if (!s || !other.get()) return;
+  Rigidbody2D* bodyRb = s->attachedRigidbody();
+  GameObject* objects[2] = {&s->gameObject(), nullptr};
+  if (bodyRb && &bodyRb->gameObject() != objects[0]) objects[1] = &bodyRb->gameObject();
+  ObjectRef second(objects[1]);
+  for (int k = 0; k < 2; ++k) {
+    GameObject* obj = k == 0 ? objects[0] : second.get();
+    if (!obj || !self.get()) return;
+    ForEachHandler(*obj, self, other, [&](CollisionHandler& h) {
+      Collider2D& me = *self.get();
+      Collider2D& them = *other.get();
+      if (trigger) {
+        if (e == Event::Enter) h.OnTriggerEnter2D(them);
+        if (e == Event::Stay) h.OnTriggerStay2D(them);
+        if (e == Event::Exit) h.OnTriggerExit2D(them);
+        return;
+      }
+      float sign = selfIsLow ? -1.f : 1.f;  // toward this side
+      Collision2D col;
+      col.collider = &me;
+      col.rigidbody = me.attachedRigidbody();
+      col.other = &them;
+      col.gameObject = &them.gameObject();
+      col.otherRigidbody = them.attachedRigidbody();
+      col.contactCount = snap.count;
+      col.normal = snap.normal * sign;
+      for (int i = 0; i < snap.count; ++i) {
+        size_t j = static_cast<size_t>(i);
+        col.contacts[j] = {snap.points[j].point, col.normal, snap.points[j].separation};
+      }
+      col.relativeVelocity = snap.relativeVelocity * -sign;
+      col.velocity = col.rigidbody ? col.rigidbody->velocity() : Vec2{};
+      if (e == Event::Enter) h.OnCollisionEnter2D(col);
+      if (e == Event::Stay) h.OnCollisionStay2D(col);
+      if (e == Event::Exit) h.OnCollisionExit2D(col);
+    });
+  }
+}
+
+}  // namespace engine
+

@@ -1,0 +1,71 @@
+#pragma once
+// Keeps the contacts between colliders. During a Box2D step it only counts and
+// records (Box2D is locked then); after the step it turns what changed into
+// Enter/Stay/Exit reports, in the order of the colliders' serials, so that the
+// same run reports the same things in the same order.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+class ContactBook final : public b2ContactListener, public b2ContactFilter {
+ public:
+  explicit ContactBook(PhysicsWorld& world) : world_(world) {}
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+  void SetIgnored(const Collider2D& a, const Collider2D& b, bool ignore);
+  bool IsIgnored(const Collider2D& a, const Collider2D& b) const;
+  // An overlap found outside Box2D (which never pairs two non-dynamic bodies) in this step.
+  void MarkOverlap(Collider2D& trigger, Collider2D& other);
+  // Reports everything that changed since the last call; handlers may change the world.
+  void Dispatch();
+  // The collider leaves for good: Exits it owes go to the other sides now.
+  void Forget(Collider2D& c);
+
+ private:
+  using Key = std::pair<uint64_t, uint64_t>;  // lower serial first
+  enum class Event { Enter, Stay, Exit };
+  struct Snapshot {  // what a contact looked like when it was last solved
+    std::array<ContactPoint2D, 2> points{};  // normals point from the lower serial to the higher
+    int count = 0;
+    Vec2 normal;
+    Vec2 relativeVelocity;  // lower minus higher
+  };
+  struct Pair {
+    Ref<Collider2D> low, high;
+    int touching = 0;       // Box2D contacts between their fixtures that touch
+    bool overlap = false;   // MarkOverlap this step
+    bool began = false;     // a Box2D contact began since the last Dispatch
+    bool reported = false;  // Enter went out and Exit has not
+    bool trigger = false;
+    bool captured = false;  // snapshot taken this step
+    Snapshot snap;
+  };
+
+  static Key KeyOf(const Collider2D& a, const Collider2D& b);
+  Pair& Touch(Collider2D& a, Collider2D& b);
+  void Deliver(const Key& key, Event e);
+  // Calls the handlers of `self`'s side about `other`.
+  static void Report(const Ref<Collider2D>& self, const Ref<Collider2D>& other, Event e, bool trigger,
+                     const Snapshot& snap, bool selfIsLow);
+
+  PhysicsWorld& world_;
+  std::map<Key, Pair> pairs_;
+  std::set<Key> ignored_;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#pragma once
+// The 2D physics of a runtime, over Box2D. Add one to the Runtime with
+// AddSystem; bodies and colliders of every object then take part.
+//
+// Each fixed step (after every object's FixedUpdate): transforms the game
+// moved are pushed into Box2D, Box2D steps, dynamic and kinematic bodies move
+// their transforms, then contacts are reported to CollisionHandler components.
+// Box2D is never changed from inside its own callbacks: changes made by the
+// handlers apply at the next step (or query).
+//
+// All positions, sizes, speeds and normals are world units (see PhysicsUnits.h).
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/RaycastHit2D.h"
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class ContactBook;
+class GameObject;
+class Rigidbody2D;
+
+class PhysicsWorld : public System {
+ public:
+  static constexpr uint32_t kAllLayers = 0xffffffffu;
+
+  // Zero gravity; no body sleeps.
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The world of the object's runtime; nullptr when it has none.
+  static PhysicsWorld* Of(const GameObject& obj);
+
+  void FixedStep() override;
+  void OnObjectDestroyed(GameObject& obj) override;
+
+  // Advances physics by `seconds` and reports contacts; FixedStep does this with
+  // the fixed step. Not from inside a contact report.
+  void Simulate(float seconds);
+  // Brings Box2D up to date with the objects (bodies added, transforms moved,
+  // colliders changed) without stepping. Steps and queries do it themselves.
+  void SyncTransforms();
+
+  // Units per second squared; zero by default.
+  Vec2 gravity() const;
+  void SetGravity(Vec2 g);
+  // Approaches slower than this (units per second) do not bounce; 1 by default.
+  float bounceThreshold() const { return bounceThreshold_; }
+  void SetBounceThreshold(float unitsPerSecond);
+  // Whether bodies at rest may sleep; off by default, so every trigger stays live.
+  void SetAllowSleeping(bool allow);
+  int velocityIterations = 8;
+  int positionIterations = 3;
+
+  // Whether colliders of layers a and b (0-31) meet; all pairs do by default.
+  void SetLayerCollision(int a, int b, bool collide);
+  bool GetLayerCollision(int a, int b) const;
+  // Makes two colliders pass through each other (or meet again); a contact in
+  // place ends at the next step.
+  void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+  bool IsIgnoringCollision(const Collider2D& a, const Collider2D& b) const;
+  // Whether triggers are found by the queries below; on by default.
+  bool queriesHitTriggers = true;
+
+  // The simulated colliders that overlap the circle / contain the point, on a
+  // layer of `layerMask`, in the order they were created. The first, or nullptr.
+  std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask = kAllLayers);
+  Collider2D* OverlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers);
+  std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = kAllLayers);
+  Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kAllLayers);
+  // The nearest collider along `direction` within `distance` units. A ray that
+  // starts inside a collider does not hit that collider.
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
+                       uint32_t layerMask = kAllLayers);
+
+  // Collider and body registration; components do this themselves when they wake.
+  void Register(Rigidbody2D& rb);
+  void Register(Collider2D& c);
+  void Unregister(Rigidbody2D& rb);
+  void Unregister(Collider2D& c);
+
+ private:
+  friend class ContactBook;
+  friend class Rigidbody2D;
+
+  void AdoptExisting();
+  void SyncBody(Rigidbody2D& rb);
+  void SyncCollider(Collider2D& c);
+  void RebuildFixtures(Collider2D& c, b2Body* body, Rigidbody2D* rb);
+  void DestroyFixtures(Collider2D& c);
+  void ReleaseStaticBody(Collider2D& c);
+  void ApplyMoves(float seconds);
+  void WriteBack();
+  void FindKinematicOverlaps();
+  ShapeFrame FrameFor(const Collider2D& c, const Rigidbody2D* rb) const;
+  Rigidbody2D* BodyFor(const Collider2D& c) const;
+  bool QueryAccepts(const Collider2D& c, uint32_t layerMask) const;
+  bool LayersMeet(int a, int b) const;
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<ContactBook> contacts_;
+  std::vector<Rigidbody2D*> bodies_;     // in registration order
+  std::vector<Collider2D*> colliders_;   // in registration order
+  std::vector<ShapeDesc> scratch_;
+  uint32_t layerMasks_[32];
+  float bounceThreshold_ = 1;
+  bool adopted_ = false;
+  bool stepping_ = false;
+  bool reporting_ = false;
+};
+
+}  // namespace engine
