@@ -8,6 +8,8 @@ usage: check_sounds.py ASSETS_SOUNDS
 import json
 import os
 import sys
+import shutil
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -19,6 +21,19 @@ LENGTHS = {"music": (60.0, 180.0), "sfx": (0.03, 3.0), "voice": (0.3, 3.0)}
 ONE_SHOT_MUSIC = (3.0, 30.0)
 QUIETEST_RMS_DB = -30.0
 LOUDEST_PEAK_DB = -0.1
+# A loop clicks when the step from its last sample to its first stands out
+# against the steps of the music around it.
+SEAM_SHARE = 0.5
+SEAM_FLOOR = 2500
+
+
+def seam_problem(path, tmp):
+    wav = os.path.join(tmp, "seam.wav")
+    audiofile.run(["sox", path, "-b", "16", wav])
+    jump, typical = audiofile.seam_jump(wav)
+    if jump > SEAM_FLOOR and jump > SEAM_SHARE * typical:
+        return f"loop seam steps by {jump} against {typical} nearby"
+    return None
 
 
 def main(argv):
@@ -30,6 +45,7 @@ def main(argv):
         doc = json.load(f)
     root = os.path.dirname(os.path.abspath(sounds))
     problems = []
+    tmp = tempfile.mkdtemp(prefix="check_sounds")
     for e in doc["sounds"]:
         st = audiofile.stats(os.path.join(root, e["file"]))
         lo, hi = LENGTHS[e["kind"]] if e.get("loop", True) else ONE_SHOT_MUSIC
@@ -39,11 +55,16 @@ def main(argv):
             problems.append(f"{e['path']}: too quiet (rms {st['rms']:.1f} dB)")
         if st["peak"] > LOUDEST_PEAK_DB:
             problems.append(f"{e['path']}: clips (peak {st['peak']:.2f} dB)")
+        if e["kind"] == "music" and e.get("loop", True):
+            seam = seam_problem(os.path.join(root, e["file"]), tmp)
+            if seam:
+                problems.append(f"{e['path']}: {seam}")
     total = 0
     for dirpath, _, files in os.walk(sounds):
         total += sum(os.path.getsize(os.path.join(dirpath, f)) for f in files)
     if total > MAX_BYTES:
         problems.append(f"assets/sounds holds {total / 1e6:.1f} MB, over {MAX_BYTES / 1e6:.0f} MB")
+    shutil.rmtree(tmp)
     for p in problems:
         print(p, file=sys.stderr)
     kinds = {}
