@@ -7,15 +7,17 @@
 namespace engine {
 
 bool FontLibrary::Resolve(const std::string& family, bool bold, std::string& file, int& index, bool& boldFace) {
-  if (!FcInit()) return false;
+  // The process-wide configuration, loaded once and kept for the run.
+  static FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return false;
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcConfigSubstitute(config, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pat, &result);
+  FcPattern* match = FcFontMatch(config, pat, &result);
   FcPatternDestroy(pat);
   if (!match) return false;
   FcChar8* path = nullptr;
