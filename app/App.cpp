@@ -16,6 +16,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
 #include "screens/front/BootScene.h"
@@ -56,6 +57,13 @@ bool OpenStore(const Options& o, engine::PreferenceStore& store) {
   return store.Open((std::filesystem::path(dir) / engine::kPreferenceFileName).string());
 }
 
+// The shipped bindings; the built-in ones (the same keys) stay when the file is unusable.
+void LoadBindings(engine::Runtime& rt) {
+  auto* input = rt.GetSystem<engine::Input>();
+  if (!input) return;
+  input->LoadBindingsFileOrDefaults(engine::Resources::Root() + "/input/bindings.json");
+}
+
 std::unique_ptr<engine::Platform> MakePlatform(bool headless) {
   if (headless) return engine::MakeHeadlessPlatform();
 #ifdef TB_HAVE_SDL_PLATFORM
@@ -94,6 +102,7 @@ int RunGame(const Options& o) {
     std::cerr << error << "\n";
     return 1;
   }
+  LoadBindings(rt);
   RegisterScenes(rt);
   std::string first = o.scene.empty() ? kBootScene : o.scene;
   if (!rt.scenes().IsRegistered(first)) {

@@ -2,7 +2,9 @@
 
 #include "data/GameData.h"
 #include "data/GameDataCheck.h"
+#include "engine/input/Input.h"
 #include "engine/res/JsonRecord.h"
+#include "engine/res/Resources.h"
 #include "persist/TextCheck.h"
 
 namespace tumbleberry {
@@ -23,6 +25,13 @@ void CheckGameDataFile(std::vector<std::string>& out, int& totalGallery) {
   totalGallery = data.totalGallery;
 }
 
+void CheckBindings(std::vector<std::string>& out) {
+  engine::Input input;
+  std::string error;
+  std::string file = engine::Resources::Root() + "/input/bindings.json";
+  if (!input.LoadBindingsFile(file, error)) out.push_back("input/bindings.json: " + error);
+}
+
 }  // namespace
 
 std::vector<std::string> CheckAllData() {
@@ -30,6 +39,7 @@ std::vector<std::string> CheckAllData() {
   int totalGallery = -1;
   CheckGameDataFile(out, totalGallery);
   CheckTextFiles(totalGallery, out);
+  CheckBindings(out);
   return out;
 }
 

@@ -7,13 +7,7 @@ namespace tumbleberry {
 
 std::string ResourceFileName(const std::string& path) {
   std::string file = engine::Resources::Find(path);
-  const std::string& root = engine::Resources::Root();
-  if (file.empty()) return path + ".json";
-  if (file.compare(0, root.size(), root) == 0) {
-    file.erase(0, root.size());
-    while (!file.empty() && file.front() == '/') file.erase(0, 1);
-  }
-  return file;
+  return file.empty() ? path + ".json" : engine::Resources::RelativeName(file);
 }
 
 bool LoadGameDataFile(const std::string& path, GameDataJson& out, std::string& error) {

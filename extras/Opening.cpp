@@ -2,6 +2,10 @@
 
 #include "data/GameData.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/Text.h"
 #include "persist/SaveData.h"
 
 namespace tumbleberry {
@@ -35,6 +39,27 @@ void Opening::ToTitle() {
   if (scenes.IsRegistered(NextScene())) scenes.LoadInBackground(NextScene());
 }
 
-void BuildOpeningScene(engine::Runtime& rt) { rt.CreateObject("Opening")->AddComponent<Opening>(); }
+void BuildOpeningScene(engine::Runtime& rt) {
+  engine::GameObject* cam = rt.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<engine::Camera>().backgroundColor = {0.09f, 0.04f, 0.14f, 1};
+
+  // The name of the game on the cover while the next screen loads.
+  engine::GameObject* canvas = rt.CreateObject("Canvas");
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* title = rt.CreateObject("Title", canvas);
+  title->AddComponent<engine::RectTransform>().sizeDelta = {1600, 300};
+  auto& text = title->AddComponent<engine::Text>();
+  text.text = "Tumbleberry";
+  text.bold = true;
+  text.fontSize = 180;
+  text.alignment = engine::TextAnchor::MiddleCenter;
+  text.color = {1.f, 0.92f, 0.02f, 1};
+  text.outlineColor = {0.81f, 0.16f, 0.97f, 1};
+  text.outlineSize = 12;
+
+  rt.CreateObject("Opening")->AddComponent<Opening>();
+}
 
 }  // namespace tumbleberry

@@ -70,6 +70,14 @@ TEST(CheckData, ReportsABrokenCopyPrecisely) {
     EXPECT_TRUE(Contains(problems, wanted)) << wanted;
 }
 
+TEST(CheckData, ABrokenBindingsFileIsReported) {
+  testing_support::AssetCopy assets;
+  assets.dir().Write("input/bindings.json", "[1, 2");
+  bool found = false;
+  for (const std::string& p : CheckAllData()) found |= p.rfind("input/bindings.json: ", 0) == 0;
+  EXPECT_TRUE(found);
+}
+
 TEST(CheckData, AMistypedKeyNamesFileAndKey) {
   testing_support::AssetCopy assets;
   assets.Edit("GameData/Text/character_en.json", [](nlohmann::json& j) { j["power"] = 5; });

@@ -22,8 +22,9 @@ namespace testing_support {
 class AssetCopy {
  public:
   AssetCopy() {
-    std::filesystem::copy(std::string(TB_SOURCE_ASSETS) + "/GameData", dir_ / "GameData",
-                          std::filesystem::copy_options::recursive);
+    for (const char* folder : {"GameData", "input"})
+      std::filesystem::copy(std::string(TB_SOURCE_ASSETS) + "/" + folder, dir_ / folder,
+                            std::filesystem::copy_options::recursive);
     engine::Resources::SetRoot(dir_.str());
   }
   ~AssetCopy() { engine::Resources::SetRoot(TB_SOURCE_ASSETS); }
