@@ -165,6 +165,10 @@ def check_text_data(d, ref, names, ref_names, shown, report):
         if isinstance(d.get(key), list):
             need = max(need, len(ref.get(key, [])))
             check_count(key, len(d[key]), need, shown, report, exact=key in EXACT_ENTRIES)
+    styles = d.get("selectBGM")
+    if isinstance(styles, list) and len(set(map(str, styles))) != len(styles):
+        # The match tells the two music styles apart by their label.
+        report.add(shown, "selectBGM", "two music styles share a label")
     for key in PER_FIGHTER:
         lists = d.get(key)
         if not isinstance(lists, list):
@@ -360,6 +364,8 @@ def self_test(assets):
         ("text_data", "th", lambda d: d["options"].__setitem__(2, " "), "text_data_th.json: options[2]: is empty"),
         ("text_data", "ar", lambda d: d["rivalDialogue"][1]["characters"].reverse(),
          "text_data_ar.json: rivalDialogue[1].characters: are"),
+        ("text_data", "es", lambda d: d["selectBGM"].__setitem__(1, d["selectBGM"][0]),
+         "text_data_es.json: selectBGM: two music styles share a label"),
         ("text_data", "id", lambda d: d.__setitem__("extra", 1), "text_data_id.json: extra: not in the English file"),
         ("character", "jt", lambda d: d["character"][2].__setitem__("name", "Vordax"),
          "character_jt.json: character[2].name: \"Vordax\" is not"),
