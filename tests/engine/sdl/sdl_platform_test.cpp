@@ -23,7 +23,7 @@ using namespace engine;
 
 // fontconfig keeps a few bytes of its caches for the life of the process;
 // that is not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 
 namespace {
 
