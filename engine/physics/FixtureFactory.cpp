@@ -29,6 +29,8 @@ b2Fixture* CreateFixture(b2Body& body, const ShapeDesc& d, b2FixtureDef def) {
     case ShapeDesc::Kind::Box: {
       float hx = CoreHalf(d.halfSize.x), hy = CoreHalf(d.halfSize.y);
       if (!(hx * hy > 1e-7f)) return nullptr;
+      // Box2D weighs the core only; weigh the whole box.
+      def.density *= d.halfSize.x * d.halfSize.y / (hx * hy * kUnitsPerMeter * kUnitsPerMeter);
       b2PolygonShape s;
       s.SetAsBox(hx, hy, ToMeters(d.center), d.angle);
       def.shape = &s;
