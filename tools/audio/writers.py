@@ -17,6 +17,18 @@ ROLE_CHANNELS = {
 }
 
 
+# Level trims (dB) for the soundfont's programs that sound far louder than
+# the rest at the same velocity, measured on single notes; without them the
+# string ensemble buries every melody it accompanies.
+PROGRAM_TRIM_DB = {48: -11.0, 60: -5.0, 81: -5.0}
+
+
+def _volume(cc, program):
+    # General MIDI maps channel volume to 40·log10(cc/127) dB.
+    trim = PROGRAM_TRIM_DB.get(program, 0.0)
+    return max(1, min(127, int(round(cc * 10 ** (trim / 40)))))
+
+
 def _vlq(n):
     out = [n & 0x7F]
     n >>= 7
@@ -36,9 +48,12 @@ def write_midi(arr, path, loops=2):
     tempo = int(round(60_000_000 / arr.bpm))
     msgs.append((0, 0, b"\xff\x51\x03" + tempo.to_bytes(3, "big")))
     for role, (ch, prog, pan, rev) in ROLE_CHANNELS.items():
+        program = gm.get(role, prog)
         if role != "drums":
-            msgs.append((0, 1, bytes([0xC0 | ch, gm.get(role, prog)])))
-        msgs.append((0, 1, bytes([0xB0 | ch, 7, volumes.get(role, 100)])))
+            msgs.append((0, 1, bytes([0xC0 | ch, program])))
+        else:
+            program = None
+        msgs.append((0, 1, bytes([0xB0 | ch, 7, _volume(volumes.get(role, 100), program)])))
         msgs.append((0, 1, bytes([0xB0 | ch, 10, pan])))
         msgs.append((0, 1, bytes([0xB0 | ch, 91, rev])))
         msgs.append((0, 1, bytes([0xB0 | ch, 93, 0])))
