@@ -278,7 +278,7 @@ def title_logo():
     x0 = 650
     for k in range(6, 0, -1):
         doc.text(x0 + k * 4, 250 + k * 5, s, size, fill="#3a0a52", stroke="#3a0a52", sw=44, italic=True)
-    doc.text(x0, 250, s, size, fill=doc.linear([(0, "#fff7b0"), (0.45, YELLOW), (0.5, "#ff9f1a"), (1, PURPLE)]), stroke=OUTLINE,
+    doc.text(x0, 250, s, size, fill=doc.linear([(0.2, "#fff27a"), (0.5, "#ffc21a"), (0.52, "#ff8a1a"), (0.8, "#ff4fa0")]), stroke=OUTLINE,
              sw=30, italic=True)
     doc.text(x0, 244, s, size, fill="none", stroke="#ffffff", sw=3, italic=True, opacity=0.7)
     # two berries as the dots of the title
@@ -333,7 +333,7 @@ def build(reg):
     for n in range(10):
         reg.sprite("hud_round_number_%d" % n, round_number(n), "hud/round_number_%d" % n, (3, 3.5))
     for num in range(5):
-        reg.sprite("hud_pointer_%d" % num, pointer(num), "hud/pointer_%d" % num, (2.0, 1.8), pivot=(0.5, 1.0))
+        reg.sprite("hud_pointer_%d" % num, pointer(num), "hud/pointer_%d" % num, (2.0, 1.8), pivot=(0.5, 0.0))
         for pos in range(3):
             ui(reg, "ui_charpointer_%d" % (pos + 3 * num), char_pointer(num, pos), "charpointer_%d" % (pos + 3 * num), 96, 64)
     for k in range(3):
