@@ -43,12 +43,14 @@ ContactBook::Pair& ContactBook::Touch(Collider2D& a, Collider2D& b) {
 }
 
 bool ContactBook::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+  if (fa->IsSensor() || fb->IsSensor()) return false;
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
-  if (!a || !b) return true;
-  if (fa->IsSensor() && fb->IsSensor()) return false;
-  if (!world_.LayersMeet(a->EffectiveLayer(), b->EffectiveLayer())) return false;
-  return !IsIgnored(*a, *b);
+  return !a || !b || Meet(*a, *b);
+}
+
+bool ContactBook::Meet(const Collider2D& a, const Collider2D& b) const {
+  return world_.LayersMeet(a.EffectiveLayer(), b.EffectiveLayer()) && !IsIgnored(a, b);
 }
 
 void ContactBook::BeginContact(b2Contact* contact) {
@@ -58,7 +60,6 @@ void ContactBook::BeginContact(b2Contact* contact) {
   Pair& p = Touch(*a, *b);
   ++p.touching;
   p.began = true;
-  p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
 }
 
 void ContactBook::EndContact(b2Contact* contact) {

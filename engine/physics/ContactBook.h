@@ -3,6 +3,10 @@
 // records (Box2D is locked then); after the step it turns what changed into
 // Enter/Stay/Exit reports, in the order of the colliders' serials, so that the
 // same run reports the same things in the same order.
+//
+// Triggers are left out of Box2D's pairing: Box2D looks at contacts before it
+// moves the bodies (a step late) and never pairs two non-dynamic bodies, so
+// the world tests trigger overlaps itself after each step and marks them here.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -22,14 +26,17 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
  public:
   explicit ContactBook(PhysicsWorld& world) : world_(world) {}
 
+  // Box2D's filter: solid pairs only, and only those that Meet.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  // Whether the layers and ignore list let the two colliders meet at all.
+  bool Meet(const Collider2D& a, const Collider2D& b) const;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
   void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
   void SetIgnored(const Collider2D& a, const Collider2D& b, bool ignore);
   bool IsIgnored(const Collider2D& a, const Collider2D& b) const;
-  // An overlap found outside Box2D (which never pairs two non-dynamic bodies) in this step.
+  // A trigger overlap found after this step.
   void MarkOverlap(Collider2D& trigger, Collider2D& other);
   // Reports everything that changed since the last call; handlers may change the world.
   void Dispatch();
@@ -48,7 +55,7 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
   struct Pair {
     Ref<Collider2D> low, high;
     int touching = 0;       // Box2D contacts between their fixtures that touch
-    bool overlap = false;   // MarkOverlap this step
+    bool overlap = false;   // trigger overlap marked this step
     bool began = false;     // a Box2D contact began since the last Dispatch
     bool reported = false;  // Enter went out and Exit has not
     bool trigger = false;

@@ -119,7 +119,7 @@ void PhysicsWorld::Simulate(float seconds) {
   world_->Step(seconds, velocityIterations, positionIterations);
   stepping_ = false;
   WriteBack();
-  FindKinematicOverlaps();
+  FindTriggerOverlaps();
   reporting_ = true;
   contacts_->Dispatch();
   reporting_ = false;
@@ -372,40 +372,36 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
-void PhysicsWorld::FindKinematicOverlaps() {
-  // Box2D pairs nothing unless one side is dynamic; triggers on kinematic or
-  // static bodies still have to see kinematic bodies and static colliders.
-  for (Collider2D* c : colliders_) {
-    if (!c->isTrigger || c->fixtures_.empty()) continue;
-    b2Body* body = c->body_;
-    if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
-    for (b2Fixture* f : c->fixtures_) {
-      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        struct Finder : b2QueryCallback {
-          PhysicsWorld* self;
-          b2Fixture* f;
-          Collider2D* c;
-          bool ReportFixture(b2Fixture* g) override {
-            b2Body* gb = g->GetBody();
-            b2Body* fb = f->GetBody();
-            if (gb == fb || gb->GetType() == b2_dynamicBody || g->IsSensor()) return true;
-            if (gb->GetType() == b2_staticBody && fb->GetType() == b2_staticBody) return true;
-            Collider2D* other = ColliderOf(g);
-            if (!other || !self->contacts_->ShouldCollide(f, g)) return true;
-            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
-              for (int32 j = 0; j < g->GetShape()->GetChildCount(); ++j)
-                if (b2TestOverlap(f->GetShape(), i, g->GetShape(), j, fb->GetTransform(), gb->GetTransform())) {
-                  self->contacts_->MarkOverlap(*c, *other);
-                  return true;
-                }
+void PhysicsWorld::FindTriggerOverlaps() {
+  // Where the bodies are now, after the step, whatever their types.
+  struct Finder : b2QueryCallback {
+    ContactBook* book;
+    b2Fixture* f;
+    Collider2D* trigger;
+    bool ReportFixture(b2Fixture* g) override {
+      b2Body* fb = f->GetBody();
+      b2Body* gb = g->GetBody();
+      if (gb == fb || g->IsSensor()) return true;  // two triggers never meet
+      if (gb->GetType() == b2_staticBody && fb->GetType() == b2_staticBody) return true;
+      Collider2D* other = ColliderOf(g);
+      if (!other || !book->Meet(*trigger, *other)) return true;
+      for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+        for (int32 j = 0; j < g->GetShape()->GetChildCount(); ++j)
+          if (b2TestOverlap(f->GetShape(), i, g->GetShape(), j, fb->GetTransform(), gb->GetTransform())) {
+            book->MarkOverlap(*trigger, *other);
             return true;
           }
-        } finder;
-        finder.self = this;
-        finder.f = f;
-        finder.c = c;
+      return true;
+    }
+  } finder;
+  finder.book = contacts_.get();
+  for (Collider2D* c : colliders_) {
+    if (!c->isTrigger || c->fixtures_.empty() || !c->body_->IsEnabled()) continue;
+    finder.trigger = c;
+    for (b2Fixture* f : c->fixtures_) {
+      finder.f = f;
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
         world_->QueryAABB(&finder, f->GetAABB(child));
-      }
     }
   }
 }

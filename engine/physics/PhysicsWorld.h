@@ -102,7 +102,7 @@ class PhysicsWorld : public System {
   void ReleaseStaticBody(Collider2D& c);
   void ApplyMoves(float seconds);
   void WriteBack();
-  void FindKinematicOverlaps();
+  void FindTriggerOverlaps();
   ShapeFrame FrameFor(const Collider2D& c, const Rigidbody2D* rb) const;
   Rigidbody2D* BodyFor(const Collider2D& c) const;
   bool QueryAccepts(const Collider2D& c, uint32_t layerMask) const;

@@ -245,8 +245,8 @@ namespace {
 
 // A little match: two balls among four walls, a bumper and a trigger zone.
 std::pair<std::vector<float>, std::vector<std::string>> RunMatch() {
+  std::vector<std::string> log;  // outlives the scene, whose teardown still reports Exits
   PhysicsScene s;
-  std::vector<std::string> log;
   s.Record(s.Wall({0, 13.5f}, {48, 1}, "Top"), &log);
   s.Record(s.Wall({0, -13.5f}, {48, 1}, "Bottom"), &log);
   s.Record(s.Wall({24, 0}, {1, 27}, "Right"), &log);
