@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawSystem.h"
 #include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
 #include "screens/front/BootScene.h"
@@ -64,6 +65,13 @@ void LoadBindings(engine::Runtime& rt) {
   input->LoadBindingsFileOrDefaults(engine::Resources::Root() + "/input/bindings.json");
 }
 
+// Without the art catalogue the game runs but draws no pictures.
+void LoadArt(engine::Runtime& rt) {
+  auto* draw = rt.GetSystem<engine::DrawSystem>();
+  std::string error;
+  if (draw && !draw->LoadArt(engine::Resources::Root(), error)) engine::Log(error);
+}
+
 std::unique_ptr<engine::Platform> MakePlatform(bool headless) {
   if (headless) return engine::MakeHeadlessPlatform();
 #ifdef TB_HAVE_SDL_PLATFORM
@@ -103,6 +111,7 @@ int RunGame(const Options& o) {
     return 1;
   }
   LoadBindings(rt);
+  LoadArt(rt);
   RegisterScenes(rt);
   std::string first = o.scene.empty() ? kBootScene : o.scene;
   if (!rt.scenes().IsRegistered(first)) {

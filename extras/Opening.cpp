@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RectTransform.h"
-#include "engine/render/Text.h"
+#include "engine/render/Image.h"
 #include "persist/SaveData.h"
 
 namespace tumbleberry {
@@ -48,16 +48,9 @@ void BuildOpeningScene(engine::Runtime& rt) {
   engine::GameObject* canvas = rt.CreateObject("Canvas");
   canvas->AddComponent<engine::RectTransform>();
   canvas->AddComponent<engine::Canvas>();
-  engine::GameObject* title = rt.CreateObject("Title", canvas);
-  title->AddComponent<engine::RectTransform>().sizeDelta = {1600, 300};
-  auto& text = title->AddComponent<engine::Text>();
-  text.text = "Tumbleberry";
-  text.bold = true;
-  text.fontSize = 180;
-  text.alignment = engine::TextAnchor::MiddleCenter;
-  text.color = {1.f, 0.92f, 0.02f, 1};
-  text.outlineColor = {0.81f, 0.16f, 0.97f, 1};
-  text.outlineSize = 12;
+  engine::GameObject* logo = rt.CreateObject("Logo", canvas);
+  logo->AddComponent<engine::RectTransform>().sizeDelta = {1300, 420};
+  logo->AddComponent<engine::Image>().sprite = "title_logo";
 
   rt.CreateObject("Opening")->AddComponent<Opening>();
 }
