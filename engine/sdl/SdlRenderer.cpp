@@ -44,9 +44,10 @@ void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
   SDL_RenderFillRect(renderer_, &view);
   // Nothing of the scene shows in the bars.
   SDL_RenderSetClipRect(renderer_, &view);
+  SDL_FRect clip{box.x, box.y, box.width, box.height};
   for (const DrawItem& it : list.items) {
     if (it.kind == DrawItem::Kind::Text) {
-      texts_->Draw(it, box);
+      texts_->Draw(it, box, clip);
       continue;
     }
     Vec2 corners[4];
@@ -58,7 +59,7 @@ void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
       tex = sprites_->Get(art, it.sprite, w, h);
       if (!tex) continue;
     }
-    DrawSdlQuad(renderer_, tex, corners, {it.u0, it.v0, it.u1, it.v1}, it.color);
+    DrawSdlQuad(renderer_, tex, corners, {it.u0, it.v0, it.u1, it.v1}, it.color, clip);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_->EndFrame();

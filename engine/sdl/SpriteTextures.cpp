@@ -25,6 +25,15 @@ void Unpremultiply(uint32_t* px, size_t n) {
 
 }  // namespace
 
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    if (info.flags & SDL_RENDERER_SOFTWARE) maxSide_ = kMaxSideSoftware;
+    if (info.max_texture_width > 0) maxSide_ = std::min(maxSide_, info.max_texture_width);
+    if (info.max_texture_height > 0) maxSide_ = std::min(maxSide_, info.max_texture_height);
+  }
+}
+
 void SpriteTextures::Clear() {
   for (auto& e : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
@@ -44,7 +53,7 @@ SDL_Texture* SpriteTextures::Get(const ArtManifest& art, int index, float pixelW
   const SpriteInfo& info = art.sprite(index);
   float aspect = info.size.y > 0 ? info.size.x / info.size.y : 1;
   float w = std::max({pixelW, pixelH * aspect, 1.f}), h = std::max(w / aspect, 1.f);
-  float over = std::max(w, h) / kMaxSide;
+  float over = std::max(w, h) / maxSide_;
   if (over > 1) {
     w /= over;
     h /= over;

@@ -12,10 +12,13 @@ namespace engine {
 
 class SpriteTextures {
  public:
-  // Largest side, in pixels, a sprite is rasterised at.
+  // Largest side, in pixels, a sprite is rasterised at (less where the
+  // renderer cannot take it: SDL's software renderer fails on larger ones).
   static constexpr int kMaxSide = 2048;
+  static constexpr int kMaxSideSoftware = 1024;
 
-  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SpriteTextures(SDL_Renderer* renderer);
+  int maxSide() const { return maxSide_; }
   ~SpriteTextures() { Clear(); }
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -37,6 +40,7 @@ class SpriteTextures {
   bool Rasterise(const SpriteInfo& info, int w, int h, Entry& e);
 
   SDL_Renderer* renderer_;
+  int maxSide_ = kMaxSide;
   uint64_t artVersion_ = 0;
   std::vector<Entry> entries_;
   int rasterCount_ = 0;

@@ -33,6 +33,7 @@ bool BreaksAnywhere(uint32_t cp) { return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp 
 struct Token {
   std::string text;
   int run = 0;
+  int face = 0;  // 0: the text's font, 1: the fallback for characters it lacks
   bool space = false, newline = false, alone = false;
   float width = 0;
 };
@@ -111,6 +112,10 @@ bool TextRenderer::Build(const Text& t, float pxScale, float boxWidth, Layout& o
   TTF_Font* font = fonts_.Get(t.font, t.bold, px, 0);
   TTF_Font* stroke = outline ? fonts_.Get(t.font, t.bold, px, outline) : nullptr;
   if (!font) return false;
+  // Script fonts may lack Latin letters and digits (Thai has no "1"): those come from a general font.
+  const char* fallbackFamily = t.font == "Noto Sans" ? "Noto Sans CJK JP" : "Noto Sans";
+  TTF_Font* faces[2] = {font, fonts_.Get(fallbackFamily, t.bold, px, 0)};
+  TTF_Font* strokeFaces[2] = {stroke, outline ? fonts_.Get(fallbackFamily, t.bold, px, outline) : nullptr};
 
   bool arabic = false, thai = false;
   for (size_t i = 0; i < t.text.size();) {
@@ -124,6 +129,15 @@ bool TextRenderer::Build(const Text& t, float pxScale, float boxWidth, Layout& o
     TTF_SetFontScriptName(f, arabic ? "Arab" : thai ? "Thai" : "Zzzz");
     TTF_SetFontDirection(f, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
   }
+  for (TTF_Font* f : {faces[1], strokeFaces[1]}) {
+    if (!f) continue;
+    TTF_SetFontScriptName(f, "Zzzz");
+    TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
+  }
+  auto faceOf = [&](uint32_t cp) {
+    if (cp == ' ' || cp == '\n' || !faces[1] || TTF_GlyphIsProvided32(font, cp)) return 0;
+    return TTF_GlyphIsProvided32(faces[1], cp) ? 1 : 0;
+  };
 
   std::vector<TextRun> runs;
   if (t.richText) RichText::Parse(t.text, kUntagged, runs);
@@ -137,20 +151,21 @@ bool TextRenderer::Build(const Text& t, float pxScale, float boxWidth, Layout& o
       size_t start = i;
       uint32_t cp = NextCodePoint(s, i);
       bool space = cp == ' ', nl = cp == '\n', alone = BreaksAnywhere(cp);
+      int face = faceOf(cp);
       const Token* last = tokens.empty() ? nullptr : &tokens.back();
       bool join = last && last->run == static_cast<int>(r) && !space && !nl && !last->space && !last->newline &&
-                  (IsThaiMark(cp) || (!alone && !last->alone));
+                  (IsThaiMark(cp) || (!alone && !last->alone && last->face == face));
       if (join) tokens.back().text.append(s, start, i - start);
-      else tokens.push_back({s.substr(start, i - start), static_cast<int>(r), space, nl, alone, 0});
+      else tokens.push_back({s.substr(start, i - start), static_cast<int>(r), face, space, nl, alone, 0});
     }
   }
-  auto measure = [&](const std::string& s) {
+  auto measure = [&](const std::string& s, int face) {
     int w = 0, h = 0;
-    TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    TTF_SizeUTF8(faces[face], s.c_str(), &w, &h);
     return static_cast<float>(w);
   };
   for (auto& tok : tokens)
-    if (!tok.newline) tok.width = measure(tok.text);
+    if (!tok.newline) tok.width = measure(tok.text, tok.face);
 
   // Greedy wrapping at the box width.
   float maxW = t.wrap && boxWidth > 0 ? boxWidth * pxScale : 1e30f;
@@ -176,7 +191,7 @@ bool TextRenderer::Build(const Text& t, float pxScale, float boxWidth, Layout& o
   float fontH = static_cast<float>(TTF_FontHeight(font));
   struct Seg {
     std::string text;
-    int run;
+    int run, face;
     float x, w;
   };
   std::vector<std::vector<Seg>> segLines;
@@ -185,11 +200,13 @@ bool TextRenderer::Build(const Text& t, float pxScale, float boxWidth, Layout& o
     while (!line.empty() && line.back().space) line.pop_back();
     std::vector<Seg> segs;
     for (auto& tok : line) {
-      if (!segs.empty() && segs.back().run == tok.run) segs.back().text += tok.text;
-      else segs.push_back({tok.text, tok.run, 0, 0});
+      // Spaces join either neighbour so a line is cut into as few pieces as possible.
+      if (!segs.empty() && segs.back().run == tok.run && (segs.back().face == tok.face || tok.space))
+        segs.back().text += tok.text;
+      else segs.push_back({tok.text, tok.run, tok.face, 0, 0});
     }
     float w = 0;
-    for (auto& s : segs) w += (s.w = measure(s.text));
+    for (auto& s : segs) w += (s.w = measure(s.text, s.face));
     // Right-to-left lines run their colour runs from the right.
     float x = rtl ? w : 0;
     for (auto& s : segs) {
@@ -213,12 +230,12 @@ bool TextRenderer::Build(const Text& t, float pxScale, float boxWidth, Layout& o
       const Color& rc = runs[static_cast<size_t>(s.run)].color;
       bool tagged = rc.r >= 0;
       int w = 0, hh = 0;
-      if (SDL_Texture* tex = Render(font, s.text, w, hh)) {
+      if (SDL_Texture* tex = Render(faces[s.face], s.text, w, hh)) {
         out.textures.push_back(tex);
         fills.push_back({tex, lx + s.x, ly, float(w), float(hh), Layer::Fill, tagged, rc});
       }
-      if (stroke) {
-        if (SDL_Texture* tex = Render(stroke, s.text, w, hh)) {
+      if (TTF_Font* sf = strokeFaces[s.face]) {
+        if (SDL_Texture* tex = Render(sf, s.text, w, hh)) {
           out.textures.push_back(tex);
           strokes.push_back({tex, lx + s.x - outline, ly - outline, float(w), float(hh), Layer::Outline, false, {}});
         }
@@ -241,7 +258,7 @@ bool TextRenderer::Build(const Text& t, float pxScale, float boxWidth, Layout& o
   return true;
 }
 
-void TextRenderer::Draw(const DrawItem& item, const Letterbox& box) {
+void TextRenderer::Draw(const DrawItem& item, const Letterbox& box, const SDL_FRect& clip) {
   if (!item.text) return;
   const Text& t = *item.text;
   Vec2 q0 = box.ViewToWindow(item.quad[0]);
@@ -270,7 +287,7 @@ void TextRenderer::Draw(const DrawItem& item, const Letterbox& box) {
     float x = hx + p.x * k, y = vy + p.y * k, w = p.w * k, h = p.h * k;
     Vec2 corners[4] = {q0 + ex * x + ey * y, q0 + ex * (x + w) + ey * y, q0 + ex * (x + w) + ey * (y + h),
                        q0 + ex * x + ey * (y + h)};
-    DrawSdlQuad(renderer_, p.texture, corners, {}, c);
+    DrawSdlQuad(renderer_, p.texture, corners, {}, c, clip);
   }
 }
 

@@ -27,7 +27,7 @@ class TextRenderer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   // Draws a Kind::Text item of the list, through the window's letterbox.
-  void Draw(const DrawItem& item, const Letterbox& box);
+  void Draw(const DrawItem& item, const Letterbox& box, const SDL_FRect& clip);
   // Once a frame: forgets layouts not drawn for a few seconds.
   void EndFrame();
   void Clear();

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/RectTransform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/PngWriter.h"
+#include "engine/sdl/SdlRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+// A software renderer on the dummy video driver: no display needed.
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    TTF_Init();
+    window = SDL_CreateWindow("test", 0, 0, 960, 540, 0);
+    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!r) GTEST_SKIP() << SDL_GetError();
+    backend = std::make_shared<SdlRenderer>(r);
+    draw = &rt.AddSystem(std::make_unique<DrawSystem>(backend));
+    dir = ::testing::TempDir() + "/sdl_renderer_art";
+    std::string mk = "mkdir -p " + dir + "/art";
+    ASSERT_EQ(std::system(mk.c_str()), 0);
+    std::ofstream(dir + "/art/dot.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" r="5" fill="#fff"/></svg>)";
+    std::ofstream(dir + "/art/manifest.json")
+        << R"({"sprites": {"dot": {"file": "dot.svg", "size": [1, 1]}, "lost": {"file": "lost.svg"}}})";
+    std::string error;
+    ASSERT_TRUE(draw->LoadArt(dir, error)) << error;
+  }
+  void TearDown() override {
+    if (backend) backend->Shutdown();
+    if (window) SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  Runtime rt;
+  SDL_Window* window = nullptr;
+  std::shared_ptr<SdlRenderer> backend;
+  DrawSystem* draw = nullptr;
+  std::string dir;
+};
+
+TEST_F(SdlRendererTest, RasterisesAgainOnlyWhenDrawnMuchLarger) {
+  auto* o = rt.CreateObject("dot");
+  o->AddComponent<SpriteRenderer>().sprite = "dot";
+  struct Step {
+    float scale;
+    int rasters;
+  } steps[] = {{1, 1}, {1.2f, 1}, {0.5f, 1}, {1.3f, 2}, {4, 3}, {3.5f, 3}, {1000, 4}, {2000, 4}};
+  for (auto& s : steps) {
+    SCOPED_TRACE(s.scale);
+    o->transform().localScale = {s.scale, s.scale, 1};
+    rt.Frame(1.f / 60);
+    EXPECT_EQ(backend->sprites()->rasterCount(), s.rasters);
+  }
+}
+
+TEST_F(SdlRendererTest, MissingFilesDrawNothingAndLogOnce) {
+  std::string path = ::testing::TempDir() + "/sdl_missing.log";
+  std::remove(path.c_str());
+  SetLogQuiet(true);
+  SetLogFile(path);
+  rt.CreateObject("a")->AddComponent<SpriteRenderer>().sprite = "lost";
+  rt.CreateObject("b")->AddComponent<SpriteRenderer>().sprite = "lost";
+  for (int i = 0; i < 3; ++i) rt.Frame(1.f / 60);
+  SetLogFile("");
+  SetLogQuiet(false);
+  std::ifstream in(path);
+  int lines = 0;
+  for (std::string l; std::getline(in, l);) lines += l.find("sprite lost not drawn") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(backend->sprites()->rasterCount(), 0);
+}
+
+TEST_F(SdlRendererTest, TextsOfEveryScriptShow) {
+  struct Case {
+    const char* font;
+    const char* text;
+    bool rtl;
+  } cases[] = {
+      {"Noto Sans", "Round 1 <color=#FF0000>Fight!</color>", false},
+      {"Noto Sans CJK JP", "ラウンド 1 ファイト", false},
+      {"Noto Sans Thai", "รอบที่ 1", false},
+      {"Noto Sans Arabic", "الجولة ١", true},
+  };
+  auto* canvas = rt.CreateObject("canvas");
+  canvas->AddComponent<Canvas>();
+  std::vector<Text*> texts;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    auto* o = rt.CreateObject(cases[i].font, canvas);
+    auto& r = o->AddComponent<RectTransform>();
+    r.sizeDelta = {1800, 200};
+    r.SetAnchoredPosition({0, 380 - 250.f * i});
+    auto& t = o->AddComponent<Text>();
+    t.text = cases[i].text;
+    t.font = cases[i].font;
+    t.fontSize = 120;
+    t.rightToLeft = cases[i].rtl;
+    t.alignment = cases[i].rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+    t.outlineSize = 3;
+    t.shadowOffset = {6, -6};
+    texts.push_back(&t);
+  }
+  std::string file;
+  int index = 0;
+  bool boldFace = false;
+  if (!FontLibrary::Resolve("Noto Sans", false, file, index, boldFace)) GTEST_SKIP() << "no fonts";
+  rt.Frame(1.f / 60);
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  std::string error;
+  ASSERT_TRUE(backend->ReadFrame(rgba, w, h, error)) << error;
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  PngWriter::Write(::testing::TempDir() + "/sdl_scripts.png", w, h, rgba.data(), w * 4, error);
+  // Each row of text lights up pixels in its own band of the window (540 px high, 125 px a row).
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].font);
+    int lit = 0, leftHalf = 0;
+    int y0 = static_cast<int>(270 - (380 - 250.f * i) / 2 - 50), y1 = y0 + 100;
+    for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+        if (p[0] > 200 && p[1] > 200 && p[2] > 200) {
+          ++lit;
+          leftHalf += x < w / 2;
+        }
+      }
+    EXPECT_GT(lit, 300);
+    // Right-aligned Arabic sits on the right; the others start on the left.
+    if (cases[i].rtl) EXPECT_LT(leftHalf, lit / 4);
+    else EXPECT_GT(leftHalf, lit / 2);
+  }
+}
+
+}  // namespace
