@@ -37,11 +37,12 @@ class Composer:
         """World position of the sprite's pivot (or canvas pixels when ui)."""
         e, vb, body = self._inline(name)
         w, h = e["size"]
-        if not e["ui"] and not ui:
+        if not e["ui"]:
             w, h = w * PX, h * PX
-            px, py = self.w / 2 + x * PX, self.h / 2 - y * PX
-        else:
+        if ui or e["ui"]:
             px, py = x, y
+        else:
+            px, py = self.w / 2 + x * PX, self.h / 2 - y * PX
         pvx, pvy = e["pivot"]
         tf = "translate(%.1f %.1f) rotate(%.1f) scale(%.3f %.3f)" % (px, py, rot, scale * (-1 if flip else 1), scale)
         self.doc.add('<g transform="%s"%s><svg x="%.1f" y="%.1f" width="%.1f" height="%.1f" viewBox="%s">%s</svg></g>' % (
