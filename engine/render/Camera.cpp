@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {
@@ -29,8 +30,9 @@ Camera::~Camera() {
 
 Camera* Camera::main() {
   Camera* first = nullptr;
+  const Runtime* rt = Runtime::HasCurrent() ? &Runtime::Current() : nullptr;
   for (Camera* c : Cameras()) {
-    if (c->gameObject().isDestroyed() || !c->isActiveAndEnabled()) continue;
+    if (&c->gameObject().runtime() != rt || c->gameObject().isDestroyed() || !c->isActiveAndEnabled()) continue;
     if (c->gameObject().tag == "MainCamera") return c;
     if (!first) first = c;
   }

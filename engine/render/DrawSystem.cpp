@@ -38,8 +38,10 @@ void DrawSystem::Build() {
   Camera* cam = Camera::main();
   list_.background = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
   builder_.Reset(list_, art_, cam ? cam->WorldToView() : Camera::DefaultWorldToView());
+  // Another runtime's objects (a test's, while this one runs) are not ours to draw.
+  const Runtime* rt = Runtime::HasCurrent() ? &Runtime::Current() : nullptr;
   for (Renderer* r : Renderer::All()) {
-    if (r->gameObject().isDestroyed() || !r->isActiveAndEnabled()) continue;
+    if (&r->gameObject().runtime() != rt || r->gameObject().isDestroyed() || !r->isActiveAndEnabled()) continue;
     builder_.Begin(SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r->creationIndex());
     r->Collect(builder_);
   }
