@@ -407,3 +407,30 @@ def build(reg):
             reg.sprite(n, tooltip_doc(team, bob), "ultra/tooltip_%d_%d" % (idx, k), (3.2, 1.8))
             names.append(n)
         reg.anim("tooltip_ultra_%d" % idx, {"idle": (names, 4, True)}, "idle")
+    build_more(reg)
+
+
+def slash(col):
+    """The swing's slash, made as a child at the fighter's origin: an arc in front."""
+    def draw(doc, i, t, w, h):
+        cx, cy = w * 0.42, h * 0.5
+        a0, a1 = -80 + 40 * t, 70 + 20 * t
+        for k, (rr, sw, c) in enumerate(((0.44, 14, col), (0.4, 6, "#ffffff"), (0.34, 3, lighten(col, 0.4)))):
+            p0 = polar(cx, cy, w * rr, a0 + k * 6)
+            p1 = polar(cx, cy, w * rr, a1 - k * 6)
+            doc.path("M%.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f" % (p0[0], p0[1], w * rr, w * rr, p1[0], p1[1]), fill="none", stroke=c,
+                     stroke_width=sw * (1 - 0.6 * t), stroke_linecap="round", opacity=1 - 0.8 * t)
+    return draw
+
+
+def fighter_glow(team):
+    doc = Doc(6 * PX, 8 * PX)
+    doc.ellipse(3 * PX, 4 * PX, 2.8 * PX, 3.9 * PX, fill=doc.glow(TEAM[team], inner_op=0.55))
+    return doc
+
+
+def build_more(reg):
+    seq(reg, "slash_1", 3, (8, 8), slash(PURPLE), 24, path="slash_1")
+    seq(reg, "slash_2", 3, (8, 8), slash(YELLOW), 24, path="slash_2")
+    for team in ("purple", "yellow"):
+        reg.sprite("fighter_glow_%s" % team, fighter_glow(team), "fx/fighter_glow_%s" % team, (6, 8))

@@ -388,3 +388,54 @@ def build(reg):
     doc.rect(4, 4, 152, 152, rx=24, fill=doc.linear([(0, PURPLE), (1, YELLOW)], 0, 0, 1, 1), stroke=OUTLINE, stroke_width=6)
     doc.text(80, 116, "?", 110, fill="#ffffff", sw=12)
     ui(reg, "portrait_random", doc, "portrait_random", 160, 160)
+    build_menu_bits(reg)
+
+
+KEYCAPS = ("K", "L", "ENTER", "ESC")
+
+
+def keycap(label):
+    w = 64 if len(label) == 1 else 110
+    doc = Doc(w, 64)
+    doc.rect(4, 8, w - 8, 50, rx=10, fill="#3a3352", stroke=OUTLINE, stroke_width=4)
+    doc.rect(8, 10, w - 16, 40, rx=8, fill=doc.linear([(0, "#f4f4f8"), (1, "#c9cfdb")]))
+    doc.text(w / 2, 40, label, 28 if len(label) == 1 else 22, fill="#2a2340", stroke=None)
+    return doc, w
+
+
+def build_menu_bits(reg):
+    # keyboard hints of the button ribbon, in the order the ribbon cycles them
+    for k, label in enumerate(KEYCAPS):
+        doc, w = keycap(label)
+        ui(reg, "ui_ribbon_key_%d" % k, doc, "ribbon_key_%d" % k, w, 64)
+    # character-select statistics: frame and team bars (scaled in x by the screen)
+    doc = Doc(300, 30)
+    doc.rect(3, 3, 294, 24, rx=8, fill="#140f22", stroke=OUTLINE, stroke_width=4)
+    ui(reg, "ui_stat_frame", doc, "stat_frame", 300, 30, pivot=(0.0, 0.5))
+    for team in ("purple", "yellow"):
+        doc = Doc(288, 18)
+        doc.rect(0, 0, 288, 18, rx=6, fill=doc.linear([(0, lighten(TEAM[team], 0.3)), (1, TEAM[team])]))
+        doc.rect(0, 2, 288, 4, rx=2, fill="#ffffff", opacity=0.4)
+        ui(reg, "ui_stat_bar_%s" % team, doc, "stat_bar_%s" % team, 288, 18, pivot=(0.0, 0.5))
+    # the bonus stage's caption icon: a minion face
+    doc = Doc(80, 80)
+    doc.circle(40, 44, 30, fill=doc.radial(YELLOW, hi=0.5), stroke=OUTLINE, stroke_width=5)
+    for x in (30, 50):
+        doc.ellipse(x, 40, 5, 8, fill="#ffffff", stroke=OUTLINE, stroke_width=2)
+        doc.circle(x + 1, 42, 3, fill=OUTLINE)
+    doc.path("M30 56 Q40 64 50 56", fill="none", stroke=OUTLINE, stroke_width=4, stroke_linecap="round")
+    doc.path(pts_d(star_pts(66, 16, 12, 5)), fill="#ff4f5e", stroke=OUTLINE, stroke_width=2)
+    ui(reg, "hud_icon_bonus", doc, "icon_bonus", 80, 80)
+    # the drifting star of the menu screens
+    reg.alias("ui_star", "vfx_34_0")
+    # net pattern behind the portrait grid and the black bars of the select screens
+    doc = Doc(960, 540)
+    doc.raw_def("net", '<pattern id="net" width="24" height="24" patternUnits="userSpaceOnUse" patternTransform="rotate(45)">'
+                       '<rect width="24" height="24" fill="none" stroke="#ffffff" stroke-width="2" opacity=".18"/></pattern>')
+    doc.rect(0, 0, 960, 540, fill="url(#net)")
+    ui(reg, "ui_net", doc, "net", 960, 540)
+    doc = Doc(1920, 60)
+    doc.rect(0, 0, 1920, 60, fill="#0d0a16")
+    doc.rect(0, 50, 1920, 4, fill=PURPLE)
+    doc.rect(0, 54, 1920, 4, fill=YELLOW)
+    ui(reg, "ui_black_line", doc, "black_line", 1920, 60)
