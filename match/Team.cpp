@@ -1,0 +1,7 @@
+#include "match/Team.h"
+
+namespace tumbleberry {
+
+Team::Team(int _id) : id(_id), idx(IndexOf(_id)) {}
+
+}  // namespace tumbleberry

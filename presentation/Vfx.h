@@ -1,0 +1,31 @@
+#pragma once
+// A pooled effect handed out by VfxManager. Free while `isActive` is false;
+// the caller places it and calls Begin, and the effect (or its animation)
+// calls End, which frees it again.
+#include "engine/core/Component.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace tumbleberry {
+
+class Vfx : public engine::Component {
+ public:
+  // True from Begin to End.
+  bool isActive = false;
+  // The effect's picture; may be nullptr (particle effects).
+  engine::SpriteRenderer* sr = nullptr;
+
+  // Runs Init once the object's components exist (templates add the sprite first).
+  void Awake() override { Init(); }
+
+  // Once, when the object is made: fetches the renderer.
+  virtual void Init();
+  // Starts the effect: active, picture on.
+  virtual void Begin();
+  // Frees the effect: picture off, back to the origin, no rotation, scale (1, 1, 0).
+  virtual void End();
+};
+
+}  // namespace tumbleberry
