@@ -87,7 +87,7 @@ def ultra(t):
 
 
 def hit(i):
-    return pose(dx=-6 - 4 * i, lean=-22, head=-14, legs=((-30, -10), (20, -30)), arms=((-70, 20), (-20, 60)), tool=200,
+    return pose(dx=-6 - 4 * i, lean=-22, head=-14, legs=((-30, -10), (20, -30)), arms=((-70, 20), (-45, -15)), tool=-70,
                 face="hurt", fx=("stars",) if i == 1 else (), spin=0.3, cape=-0.6, tail=-1.0)
 
 
@@ -113,7 +113,7 @@ def win(i):
     bob = (0, -14, -18, -8)[i]
     tuck = (0, 1, 1, 0.5)[i]
     return pose(bob=bob, lean=-4, head=-6, legs=((-20 - 10 * tuck, -10 - 60 * tuck), (20 + 20 * tuck, -10 - 50 * tuck)),
-                arms=((-150, 20), (165 + 5 * math.sin(i), 10)), tool=180, face="win", wing=math.sin(i * 1.6), cape=-0.5 * tuck)
+                arms=((-140, 20), (80 + 5 * math.sin(i), 70)), tool=172, face="win", wing=math.sin(i * 1.6), cape=-0.5 * tuck)
 
 
 def frames_for():
