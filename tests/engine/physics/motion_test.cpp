@@ -133,6 +133,39 @@ INSTANTIATE_TEST_SUITE_P(Speeds, Bounce,
                          ::testing::Values(BounceCase{{100, 0}}, BounceCase{{250, 0}}, BounceCase{{5, 0}},
                                            BounceCase{{80, 60}}, BounceCase{{150, -149}}));
 
+struct MaterialCase {
+  float ballRestitution, wallRestitution, ballFriction, wallFriction;
+  Vec2 after;  // velocity after hitting the wall at (60, 80)
+};
+
+class MaterialCombine : public ::testing::TestWithParam<MaterialCase> {};
+
+// Bounciness takes the larger of the two, friction the geometric mean.
+TEST_P(MaterialCombine, BounceAndSlide) {
+  const MaterialCase& m = GetParam();
+  PhysicsScene s;
+  GameObject* wall = s.Wall({5, 0}, {1, 80});
+  auto& wc = *wall->GetComponent<Collider2D>();
+  wc.restitution = m.wallRestitution;
+  wc.friction = m.wallFriction;
+  GameObject* ball = s.Ball({0, 0}, {60, 80});
+  auto& bc = *ball->GetComponent<Collider2D>();
+  bc.restitution = m.ballRestitution;
+  bc.friction = m.ballFriction;
+  s.Step(8);
+  if (m.after.y == 80) {
+    ExpectNear(Vel(ball), m.after, 1e-3f);
+  } else {  // friction took some of the slide
+    EXPECT_NEAR(Vel(ball).x, m.after.x, 1e-3f);
+    EXPECT_LT(Vel(ball).y, 79);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, MaterialCombine,
+                         ::testing::Values(MaterialCase{1, 0, 0, 1, {-60, 80}}, MaterialCase{0, 1, 0, 1, {-60, 80}},
+                                           MaterialCase{0.5f, 0, 0, 0, {-30, 80}},
+                                           MaterialCase{1, 1, 1, 1, {-60, 0}}));
+
 // What the ball does: lose a share of its speed when it hits a wall.
 struct SpeedLoss : Component, CollisionHandler {
   void OnCollisionEnter2D(const Collision2D& c) override {
