@@ -211,9 +211,10 @@ def portrait_doc(d, team, locked=False, big=False):
         doc.path("M100 90 L%.1f %.1f L%.1f %.1f Z" % (100 + 160 * math.cos(a), 90 + 160 * math.sin(a),
                                                        100 + 160 * math.cos(a + 0.22), 90 + 160 * math.sin(a + 0.22)),
                  fill="#ffffff", opacity=0.08)
-    p = pose(lean=4, legs=((-10, -10), (10, -10)), arms=((-20, 30), (-10, 30)), tool=200, face="normal")
-    k = 56.0 / d.head_r
-    hy = 100 + k * (d.torso_len + 0.78 * d.head_r + d.head_dy)
+    # arms down and the tool hanging out of the frame, so nothing covers the face
+    p = pose(lean=4, legs=((-10, -10), (10, -10)), arms=((-10, 10), (8, 5)), tool=-10, face="normal")
+    k = 50.0 / d.head_r
+    hy = 112 + k * (d.torso_len + 0.78 * d.head_r + d.head_dy)
     doc.begin(transform="translate(92 %s) scale(%s)" % (round(hy, 1), round(k / d.scale, 3)))
     if locked:
         doc.raw_def("mono", '<filter id="mono"><feFlood flood-color="#0d0a16"/><feComposite in2="SourceAlpha" operator="in"/></filter>')
