@@ -15,6 +15,10 @@ void Vfx::Begin() {
 void Vfx::End() {
   isActive = false;
   if (sr) sr->enabled = false;
+  ResetTransform();
+}
+
+void Vfx::ResetTransform() {
   auto& t = transform();
   t.SetPosition({0, 0, 0});
   t.SetRotation(0);

@@ -26,6 +26,10 @@ class Vfx : public engine::Component {
   virtual void Begin();
   // Frees the effect: picture off, back to the origin, no rotation, scale (1, 1, 0).
   virtual void End();
+
+ protected:
+  // Back to the origin, no rotation, scale (1, 1, 0).
+  void ResetTransform();
 };
 
 }  // namespace tumbleberry

@@ -1,0 +1,21 @@
+#pragma once
+// A pooled effect drawn by an animation; its animation ends it at its last
+// frame (any one-shot state reaching its end calls End).
+#include "presentation/Vfx.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace tumbleberry {
+
+class AnimatedVfx : public Vfx {
+ public:
+  engine::Animator* animator = nullptr;
+
+  void Init() override;
+  // Restarts the current state from its beginning.
+  void Begin() override;
+};
+
+}  // namespace tumbleberry
