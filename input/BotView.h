@@ -1,0 +1,37 @@
+#pragma once
+// Everything the computer player reads of the running match, in one place,
+// so the bot's decisions read as plain geometry.
+#include "engine/core/Math.h"
+
+namespace tumbleberry {
+
+class Gameplay;
+class Team;
+class Character;
+
+namespace bot_view {
+
+Team* Teams(Gameplay* game, int idx);
+int Mode(const Gameplay* game);
+engine::Vec2 BallPos(const Gameplay* game);
+engine::Vec2 BallVelocity(const Gameplay* game);
+bool IsInvisiBall(const Gameplay* game);
+
+int TeamId(const Team* team);
+int TeamSize(const Team* team);
+engine::Vec2 GoalPos(const Team* team);
+Character* FirstFighter(const Team* team);
+Character* OtherFighter(const Team* team, const Character* not_this);
+
+Team* TeamOf(const Character* c);
+int Id(const Character* c);
+int KorvanUltra(const Character* c);
+engine::Vec2 Pos(const Character* c);
+bool IsUltra(const Character* c);
+bool IsBallInRange(const Character* c);
+float SmashActive(const Character* c);
+float Rage(const Character* c);
+Character* Doppelganger(const Character* c);
+
+}  // namespace bot_view
+}  // namespace tumbleberry
