@@ -56,7 +56,7 @@ class NearestRay : public b2RayCastCallback {
  public:
   NearestRay(std::function<bool(const Collider2D&)> accept, float lengthMetres)
       : accept_(std::move(accept)), length_(lengthMetres) {}
-  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* f, const b2Vec2& /*point*/, const b2Vec2& normal, float fraction) override {
     Collider2D* c = ColliderOf(f);
     if (!c || !accept_(*c)) return -1;
     if (f->GetShape()->GetType() == b2Shape::e_polygon) {
@@ -69,9 +69,8 @@ class NearestRay : public b2RayCastCallback {
       hit.collider = c;
       hit.fraction = fraction;
       hit.normal = {normal.x, normal.y};
-      (void)point;
     }
-    return std::max(fraction, 1e-6f);
+    return std::max(fraction, 1e-6f);  // 0 would end the cast
   }
   b2Vec2 dir{};
   RaycastHit2D hit;

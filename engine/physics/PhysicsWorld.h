@@ -73,6 +73,8 @@ class PhysicsWorld : public System {
   // Whether triggers are found by the queries below; on by default.
   bool queriesHitTriggers = true;
 
+  // Queries may be made at any time, also from inside contact reports; they
+  // see the objects as they are now.
   // The simulated colliders that overlap the circle / contain the point, on a
   // layer of `layerMask`, in the order they were created. The first, or nullptr.
   std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask = kAllLayers);
@@ -84,15 +86,17 @@ class PhysicsWorld : public System {
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
                        uint32_t layerMask = kAllLayers);
 
-  // Collider and body registration; components do this themselves when they wake.
+ private:
+  friend class Collider2D;
+  friend class ContactBook;
+  friend class Rigidbody2D;
+
+  // Components join when they wake (or at the first step, when the world came
+  // after them) and leave when their object is destroyed.
   void Register(Rigidbody2D& rb);
   void Register(Collider2D& c);
   void Unregister(Rigidbody2D& rb);
   void Unregister(Collider2D& c);
-
- private:
-  friend class ContactBook;
-  friend class Rigidbody2D;
 
   void AdoptExisting();
   void SyncBody(Rigidbody2D& rb);

@@ -383,3 +383,31 @@ TEST(Filtering, IgnoringASolidContactEndsItAndUnignoringBringsItBack) {
   s.Step(2);
   EXPECT_EQ(Only(wr.own, "enter").size(), 2u);
 }
+
+// The survivor hears at once, while the other object can still be read.
+TEST(Collisions, DestroyedPartnerSendsExitAtOnce) {
+  PhysicsScene s;
+  GameObject* wall = s.Wall({1, 0}, {1, 4});
+  GameObject* ball = s.Ball({0.02f, 0}, {});
+  ball->GetComponent<Collider2D>()->restitution = 0;
+  auto& br = s.Record(ball);
+  s.Step(2);
+  ASSERT_EQ(Only(br.own, "enter").size(), 1u);
+  s.rt.DestroyImmediate(wall);
+  EXPECT_EQ(Only(br.own, "exit"), (Log{"2 Ball exit Wall"}));
+  s.Step(2);
+  EXPECT_EQ(Only(br.own, "exit").size(), 1u);
+}
+
+TEST(Triggers, SceneTeardownTellsPersistentObjects) {
+  PhysicsScene s;
+  GameObject* zone = s.Wall({0, 0}, {4, 4}, "Zone", true);
+  s.rt.DontDestroyOnLoad(zone);
+  auto& zr = s.Record(zone);
+  s.Ball({0, 0}, {});
+  s.Step(2);
+  s.rt.DestroySceneObjects();
+  EXPECT_EQ(Only(zr.own, "texit"), (Log{"2 Zone texit Ball"}));
+  s.Step(2);
+  EXPECT_EQ(zr.own.size(), 3u);
+}
