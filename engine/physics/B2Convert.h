@@ -2,6 +2,8 @@
 // Conversions between world units and Box2D's metres, for the physics folder only.
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsUnits.h"
 
@@ -9,6 +11,13 @@ namespace engine {
 
 inline b2Vec2 ToMeters(Vec2 v) { return {v.x / kUnitsPerMeter, v.y / kUnitsPerMeter}; }
 inline Vec2 ToUnits(b2Vec2 v) { return {v.x * kUnitsPerMeter, v.y * kUnitsPerMeter}; }
+
+// Box2D asserts (and the packaged library keeps its asserts) on NaN or
+// infinite input, so nothing from the game reaches it unchecked.
+inline bool Finite(float v) { return std::isfinite(v); }
+inline bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+// A non-negative material value; NaN counts as 0.
+inline float NonNegative(float v) { return v > 0 && std::isfinite(v) ? v : 0.f; }
 
 class Collider2D;
 // The collider a fixture was made for.

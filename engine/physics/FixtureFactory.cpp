@@ -14,9 +14,16 @@ float CoreHalf(float halfUnits) {
   return h > 2 * b2_polygonRadius ? h - b2_polygonRadius : h;
 }
 
+bool AllFinite(const ShapeDesc& d) {
+  bool ok = Finite(d.center) && Finite(d.radius) && Finite(d.halfSize) && Finite(d.angle);
+  for (Vec2 p : d.points) ok = ok && Finite(p);
+  return ok;
+}
+
 }  // namespace
 
 b2Fixture* CreateFixture(b2Body& body, const ShapeDesc& d, b2FixtureDef def) {
+  if (!AllFinite(d)) return nullptr;
   switch (d.kind) {
     case ShapeDesc::Kind::Circle: {
       if (!(d.radius > 0)) return nullptr;

@@ -15,6 +15,17 @@
 namespace engine {
 namespace {
 
+// Where the game has the object; a broken (non-finite) transform keeps the
+// body where it was instead of reaching Box2D.
+bool ReadPose(const Transform& t, Vec2& pos, float& rot) {
+  Vec2 p = t.position().xy();
+  float r = t.rotation();
+  if (!Finite(p) || !Finite(r)) return false;
+  pos = p;
+  rot = r;
+  return true;
+}
+
 bool Wanted(const Component& c) {
   const GameObject& o = c.gameObject();
   return c.enabled && !o.isDestroyed() && o.activeInHierarchy();
@@ -198,9 +209,9 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
-  const Transform& t = rb.gameObject().transform();
-  Vec2 pos = t.position().xy();
-  float rot = t.rotation();
+  Vec2 pos = rb.syncedPosition_;
+  float rot = rb.syncedRotation_;
+  ReadPose(rb.gameObject().transform(), pos, rot);
   if (!rb.body_) {
     b2BodyDef def;
     def.type = rb.type_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
@@ -271,9 +282,9 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     ReleaseStaticBody(c);
     body = rb->body_;
   } else {
-    const Transform& t = c.gameObject().transform();
-    Vec2 pos = t.position().xy();
-    float rot = t.rotation();
+    Vec2 pos = c.syncedPosition_;
+    float rot = c.syncedRotation_;
+    ReadPose(c.gameObject().transform(), pos, rot);
     if (!c.staticBody_) {
       b2BodyDef def;
       def.type = b2_staticBody;
@@ -297,11 +308,11 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
 void PhysicsWorld::RebuildFixtures(Collider2D& c, b2Body* body, Rigidbody2D* rb) {
   DestroyFixtures(c);
   b2FixtureDef def;
-  def.friction = c.friction;
-  def.restitution = c.restitution;
+  def.friction = NonNegative(c.friction);
+  def.restitution = NonNegative(c.restitution);
   def.restitutionThreshold = bounceThreshold_ / kUnitsPerMeter;
   // Mass per square unit; a square metre holds kUnitsPerMeter^2 of them.
-  def.density = c.density * kUnitsPerMeter * kUnitsPerMeter;
+  def.density = NonNegative(c.density) * kUnitsPerMeter * kUnitsPerMeter;
   def.isSensor = c.isTrigger;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   for (const ShapeDesc& d : scratch_)
@@ -409,10 +420,12 @@ void PhysicsWorld::FindTriggerOverlaps() {
 
 Vec2 PhysicsWorld::gravity() const { return ToUnits(world_->GetGravity()); }
 
-void PhysicsWorld::SetGravity(Vec2 g) { world_->SetGravity(ToMeters(g)); }
+void PhysicsWorld::SetGravity(Vec2 g) {
+  if (Finite(g)) world_->SetGravity(ToMeters(g));
+}
 
 void PhysicsWorld::SetBounceThreshold(float unitsPerSecond) {
-  bounceThreshold_ = std::max(0.f, unitsPerSecond);
+  bounceThreshold_ = NonNegative(unitsPerSecond);
   float metres = bounceThreshold_ / kUnitsPerMeter;
   for (Collider2D* c : colliders_)
     for (b2Fixture* f : c->fixtures_) f->SetRestitutionThreshold(metres);
@@ -460,6 +473,7 @@ bool PhysicsWorld::QueryAccepts(const Collider2D& c, uint32_t layerMask) const {
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask) {
   SyncTransforms();
+  if (!Finite(center) || !Finite(radius)) return {};
   b2CircleShape probe;
   probe.m_p = ToMeters(center);
   probe.m_radius = std::max(0.f, radius) / kUnitsPerMeter;
@@ -487,7 +501,7 @@ Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask) { return 
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
   SyncTransforms();
   Vec2 dir = direction.Normalized();
-  if (dir == Vec2{} || !(distance > 0)) return {};
+  if (dir == Vec2{} || !Finite(origin) || !Finite(dir) || !(distance > 0)) return {};
   // Box2D needs an end point; a million units is far past any arena.
   float length = std::min(distance, 1e6f);
   b2Vec2 p1 = ToMeters(origin), p2 = ToMeters(origin + dir * length);

@@ -37,6 +37,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 Vec2 Rigidbody2D::velocity() const { return body_ ? ToUnits(body_->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
+  if (!Finite(v)) return;
   velocity_ = v;
   if (body_) body_->SetLinearVelocity(ToMeters(v));
 }
@@ -46,6 +47,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  if (!Finite(degreesPerSecond)) return;
   angularVelocity_ = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
@@ -55,7 +57,7 @@ float Rigidbody2D::mass() const {
 }
 
 void Rigidbody2D::SetMass(float mass) {
-  mass_ = std::max(mass, 1e-4f);
+  mass_ = std::max(NonNegative(mass), 1e-4f);
   ApplyMass();
 }
 
@@ -79,12 +81,12 @@ void Rigidbody2D::ApplyMass() {
 }
 
 void Rigidbody2D::SetLinearDamping(float d) {
-  linearDamping_ = d;
+  linearDamping_ = d = NonNegative(d);
   if (body_) body_->SetLinearDamping(d);
 }
 
 void Rigidbody2D::SetAngularDamping(float d) {
-  angularDamping_ = d;
+  angularDamping_ = d = NonNegative(d);
   if (body_) body_->SetAngularDamping(d);
 }
 
@@ -95,6 +97,7 @@ void Rigidbody2D::SetFixedRotation(bool on) {
 }
 
 void Rigidbody2D::SetGravityScale(float s) {
+  if (!Finite(s)) return;
   gravityScale_ = s;
   if (body_) body_->SetGravityScale(s);
 }
@@ -115,16 +118,19 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::MovePosition(Vec2 worldPosition) {
+  if (!Finite(worldPosition)) return;
   hasMoveTarget_ = true;
   moveTarget_ = worldPosition;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+  if (!Finite(degrees)) return;
   hasRotateTarget_ = true;
   rotateTarget_ = degrees;
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
+  if (!Finite(force)) return;
   // Force over mass is an acceleration, so metres scale it like a length.
   if (body_)
     body_->ApplyForceToCenter(ToMeters(force), true);
@@ -133,6 +139,7 @@ void Rigidbody2D::AddForce(Vec2 force) {
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
+  if (!Finite(impulse)) return;
   if (body_)
     body_->ApplyLinearImpulseToCenter(ToMeters(impulse), true);
   else if (type_ == RigidbodyType2D::Dynamic)

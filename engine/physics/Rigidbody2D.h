@@ -66,7 +66,8 @@ class Rigidbody2D : public Component {
   Vec2 position() const;
   float rotation() const;
   // Moves the body to `worldPosition` during the next step, with the velocity
-  // that gets it there (pushing what is in the way); its own velocity is kept.
+  // that gets it there for that step only (a kinematic body lands exactly; a
+  // dynamic one may be stopped on the way). Its own velocity is kept.
   void MovePosition(Vec2 worldPosition);
   // Turns the body to `degrees` during the next step, likewise.
   void MoveRotation(float degrees);

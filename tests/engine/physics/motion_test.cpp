@@ -311,3 +311,35 @@ TEST(Determinism, SameCallsSameBitsAndSameReports) {
   EXPECT_EQ(log1, log2);
   EXPECT_GT(log1.size(), 20u);  // the run did bounce and cross the zone
 }
+
+// Box2D aborts on NaN input; a game bug must not take the process with it.
+TEST(Motion, BrokenNumbersNeverReachBox2D) {
+  const float nan = std::nanf("");
+  PhysicsScene s;
+  s.Wall({5, 0}, {1, 40});
+  GameObject* ball = s.Ball({0, 0}, {10, 0});
+  auto& rb = *ball->GetComponent<Rigidbody2D>();
+  auto& c = *ball->GetComponent<CircleCollider2D>();
+  s.Step(1);
+  rb.SetVelocity({nan, 0});
+  rb.AddForce({0, nan});
+  rb.AddImpulse({nan, nan});
+  rb.SetLinearDamping(-3);
+  rb.SetMass(nan);
+  c.friction = nan;
+  c.density = -1;
+  ball->transform().localPosition = Vec3{nan, 0};
+  s.world.SetGravity({nan, 0});
+  s.Step(2);
+  ExpectNear(rb.velocity(), {10, 0}, 1e-4f);
+  EXPECT_TRUE(std::isfinite(rb.position().x));
+  ball->transform().localPosition = Vec3{1, 0};
+  c.radius = nan;
+  s.Step(1);
+  EXPECT_FALSE(c.isSimulated());
+  c.radius = 0.5f;
+  s.Step(1);
+  EXPECT_TRUE(c.isSimulated());
+  EXPECT_FALSE(s.world.Raycast({nan, 0}, {1, 0}));
+  EXPECT_EQ(s.world.OverlapCircle({0, 0}, nan), nullptr);
+}
