@@ -122,7 +122,7 @@ PhysicsWorld* PhysicsWorld::Of(const GameObject& obj) { return obj.runtime().Get
 void PhysicsWorld::FixedStep() { Simulate(Time::fixedDeltaTime); }
 
 void PhysicsWorld::Simulate(float seconds) {
-  if (stepping_ || reporting_ || seconds <= 0) return;
+  if (stepping_ || reporting_ || !(seconds > 0) || !Finite(seconds)) return;
   SyncTransforms();
   ApplyMoves(seconds);
   stepping_ = true;
