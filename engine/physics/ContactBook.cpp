@@ -27,12 +27,17 @@ void ForEachHandler(GameObject& obj, const Ref<Collider2D>& self, const Ref<Coll
 
 }  // namespace
 
-ContactBook::Key ContactBook::KeyOf(const Collider2D& a, const Collider2D& b) {
-  return a.serial() < b.serial() ? Key{a.serial(), b.serial()} : Key{b.serial(), a.serial()};
+ContactBook::Serials ContactBook::SerialsOf(const Collider2D& a, const Collider2D& b) {
+  return a.serial() < b.serial() ? Serials{a.serial(), b.serial()} : Serials{b.serial(), a.serial()};
 }
 
-ContactBook::Pair& ContactBook::Touch(Collider2D& a, Collider2D& b) {
-  Key key = KeyOf(a, b);
+ContactBook::Key ContactBook::KeyOf(const Collider2D& a, const Collider2D& b, bool trigger) {
+  Serials s = SerialsOf(a, b);
+  return {s.first, s.second, trigger};
+}
+
+ContactBook::Pair& ContactBook::Touch(Collider2D& a, Collider2D& b, bool trigger) {
+  Key key = KeyOf(a, b, trigger);
   auto it = pairs_.find(key);
   if (it != pairs_.end()) return it->second;
   Pair& p = pairs_[key];
@@ -57,7 +62,7 @@ void ContactBook::BeginContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
   if (!a || !b || a == b) return;
-  Pair& p = Touch(*a, *b);
+  Pair& p = Touch(*a, *b, false);
   ++p.touching;
   p.began = true;
 }
@@ -66,7 +71,7 @@ void ContactBook::EndContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
   if (!a || !b) return;
-  auto it = pairs_.find(KeyOf(*a, *b));
+  auto it = pairs_.find(KeyOf(*a, *b, false));
   if (it != pairs_.end() && it->second.touching > 0) --it->second.touching;
 }
 
@@ -74,7 +79,7 @@ void ContactBook::PreSolve(b2Contact* contact, const b2Manifold*) {
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
   if (!a || !b) return;
-  auto it = pairs_.find(KeyOf(*a, *b));
+  auto it = pairs_.find(KeyOf(*a, *b, false));
   // The first solve of a step sees the bodies as they met; later ones (time of
   // impact sub-steps) may already see the bounce.
   if (it == pairs_.end() || it->second.captured) return;
@@ -97,19 +102,17 @@ void ContactBook::PreSolve(b2Contact* contact, const b2Manifold*) {
 
 void ContactBook::SetIgnored(const Collider2D& a, const Collider2D& b, bool ignore) {
   if (ignore)
-    ignored_.insert(KeyOf(a, b));
+    ignored_.insert(SerialsOf(a, b));
   else
-    ignored_.erase(KeyOf(a, b));
+    ignored_.erase(SerialsOf(a, b));
 }
 
 bool ContactBook::IsIgnored(const Collider2D& a, const Collider2D& b) const {
-  return !ignored_.empty() && ignored_.count(KeyOf(a, b)) > 0;
+  return !ignored_.empty() && ignored_.count(SerialsOf(a, b)) > 0;
 }
 
 void ContactBook::MarkOverlap(Collider2D& trigger, Collider2D& other) {
-  Pair& p = Touch(trigger, other);
-  p.overlap = true;
-  p.trigger = true;
+  Touch(trigger, other, true).overlap = true;
 }
 
 void ContactBook::Dispatch() {
@@ -148,7 +151,7 @@ void ContactBook::Deliver(const Key& key, Event e) {
   if (e == Event::Exit) p.reported = false;
   // Copies: the handlers may erase the pair.
   Ref<Collider2D> low = p.low, high = p.high;
-  bool trigger = p.trigger;
+  bool trigger = std::get<2>(key);
   Snapshot snap = p.snap;
   Report(low, high, e, trigger, snap, true);
   Report(high, low, e, trigger, snap, false);
@@ -164,12 +167,12 @@ void ContactBook::Forget(Collider2D& c) {
   std::vector<Owed> owed;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     Pair& p = it->second;
-    bool isLow = it->first.first == c.serial();
-    if (!isLow && it->first.second != c.serial()) {
+    bool isLow = std::get<0>(it->first) == c.serial();
+    if (!isLow && std::get<1>(it->first) != c.serial()) {
       ++it;
       continue;
     }
-    if (p.reported) owed.push_back({isLow ? p.high : p.low, isLow ? p.low : p.high, p.trigger, p.snap, !isLow});
+    if (p.reported) owed.push_back({isLow ? p.high : p.low, isLow ? p.low : p.high, std::get<2>(it->first), p.snap, !isLow});
     it = pairs_.erase(it);
   }
   for (auto it = ignored_.begin(); it != ignored_.end();)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -44,7 +45,10 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
   void Forget(Collider2D& c);
 
  private:
-  using Key = std::pair<uint64_t, uint64_t>;  // lower serial first
+  // Lower serial first. A pair touching solidly and a pair overlapping as a
+  // trigger are kept apart, so turning isTrigger over ends one and begins the other.
+  using Serials = std::pair<uint64_t, uint64_t>;
+  using Key = std::tuple<uint64_t, uint64_t, bool>;
   enum class Event { Enter, Stay, Exit };
   struct Snapshot {  // what a contact looked like when it was last solved
     std::array<ContactPoint2D, 2> points{};  // normals point from the lower serial to the higher
@@ -58,13 +62,13 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
     bool overlap = false;   // trigger overlap marked this step
     bool began = false;     // a Box2D contact began since the last Dispatch
     bool reported = false;  // Enter went out and Exit has not
-    bool trigger = false;
     bool captured = false;  // snapshot taken this step
     Snapshot snap;
   };
 
-  static Key KeyOf(const Collider2D& a, const Collider2D& b);
-  Pair& Touch(Collider2D& a, Collider2D& b);
+  static Serials SerialsOf(const Collider2D& a, const Collider2D& b);
+  static Key KeyOf(const Collider2D& a, const Collider2D& b, bool trigger);
+  Pair& Touch(Collider2D& a, Collider2D& b, bool trigger);
   void Deliver(const Key& key, Event e);
   // Calls the handlers of `self`'s side about `other`.
   static void Report(const Ref<Collider2D>& self, const Ref<Collider2D>& other, Event e, bool trigger,
@@ -72,7 +76,7 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
 
   PhysicsWorld& world_;
   std::map<Key, Pair> pairs_;
-  std::set<Key> ignored_;
+  std::set<Serials> ignored_;
 };
 
 }  // namespace engine

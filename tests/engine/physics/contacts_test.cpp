@@ -411,3 +411,15 @@ TEST(Triggers, SceneTeardownTellsPersistentObjects) {
   s.Step(2);
   EXPECT_EQ(zr.own.size(), 3u);
 }
+
+TEST(Collisions, TurningIntoATriggerEndsTheCollisionAndBeginsAnOverlap) {
+  PhysicsScene s;
+  GameObject* wall = s.Wall({1, 0}, {1, 4});
+  auto& wr = s.Record(wall);
+  GameObject* ball = s.Ball({0.02f, 0}, {});
+  ball->GetComponent<Collider2D>()->restitution = 0;
+  s.Step(1);
+  ball->GetComponent<Collider2D>()->isTrigger = true;
+  s.Step(1);
+  EXPECT_EQ(wr.own, (Log{"1 Wall enter Ball", "2 Wall exit Ball", "2 Wall tenter Ball"}));
+}
