@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Tween.h"
 #include "engine/physics/CollisionHandler.h"
 
 namespace engine {
@@ -64,9 +65,14 @@ class Ball : public engine::Component, public engine::CollisionHandler {
   engine::Ref<Gameplay> game;
   // Picture names by index: neutral circle/oval, purple circle/oval, yellow
   // circle/oval, purple/yellow power ball, purple shadow circle/oval, yellow shadow circle/oval.
-  std::array<std::string, 12> sprites;
-  // Collision sounds, by resource path.
-  std::vector<std::string> sfxMinionHit, sfxMinionHitDie, sfxWallHit, sfxGoalHit;
+  std::array<std::string, 12> sprites{"ball_0", "ball_1", "ball_2", "ball_3", "ball_4",  "ball_5",
+                                      "ball_6", "ball_7", "ball_8", "ball_9", "ball_10", "ball_11"};
+  // Collision sounds, by resource path ([0] of sfxMinionHit is the harmless bounce).
+  std::vector<std::string> sfxMinionHit{"sounds/sfx/minion bounce", "sounds/sfx/minion hit 1",
+                                        "sounds/sfx/minion hit 2", "sounds/sfx/minion hit 3"};
+  std::vector<std::string> sfxMinionHitDie{"sounds/sfx/minion die 1", "sounds/sfx/minion die 2"};
+  std::vector<std::string> sfxWallHit{"sounds/sfx/wall hit 1", "sounds/sfx/wall hit 2", "sounds/sfx/wall hit 3"};
+  std::vector<std::string> sfxGoalHit{"sounds/sfx/goal hit 1", "sounds/sfx/goal hit 2", "sounds/sfx/goal hit 3"};
   // [0] the circle, [1] the capsule; only the one of the current shape is enabled.
   std::array<engine::Ref<engine::Collider2D>, 2> colliders;
   engine::Ref<engine::Rigidbody2D> rb;
@@ -129,8 +135,13 @@ class Ball : public engine::Component, public engine::CollisionHandler {
   void ShowVfx(int id, engine::Vec2 point);
   bool RoundActive() const;
 
+  // Plays a random clip of `clips` and returns its index (0 when there are none).
+  int PlayRandomSfx(const std::vector<std::string>& clips) const;
+  void PlaySfx(const std::string& clip) const;
+
   int spriteIndex_ = 0;
   bool hidden_ = false;
+  engine::Tween fade_;
 };
 
 }  // namespace tumbleberry

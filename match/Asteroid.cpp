@@ -1,0 +1,116 @@
+#include "match/Asteroid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/SoundManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match/Ball.h"
+#include "match/FindInParents.h"
+#include "presentation/Vfx.h"
+#include "presentation/VfxManager.h"
+
+namespace tumbleberry {
+
+using engine::Vec2;
+
+namespace {
+constexpr float kPushForce = 20;
+constexpr float kPushOffset = 2;
+
+bool IsHardTag(const std::string& tag) { return tag == "Block" || tag == "Goal" || tag == "Bumper"; }
+}  // namespace
+
+void Asteroid::Awake() {
+  if (sprites[0].empty())
+    for (size_t i = 0; i < sprites.size(); ++i) sprites[i] = "asteroid_" + std::to_string(i);
+  if (sfxAsteroidHit.empty())
+    sfxAsteroidHit = {"sounds/sfx/asteroid hit 1", "sounds/sfx/asteroid hit 2", "sounds/sfx/asteroid hit 3"};
+  rb = gameObject().GetComponent<engine::Rigidbody2D>();
+  sr = gameObject().GetComponent<engine::SpriteRenderer>();
+  auto found = gameObject().GetComponents<engine::Collider2D>();
+  for (size_t i = 0; i < colliders.size() && i < found.size(); ++i) colliders[i] = found[i];
+  SetHP(MAXHP);
+  Push();
+}
+
+// One step's worth of a force applied off centre: the drift and the spin it gives.
+// The point is taken within a couple of units of the asteroid, so every rock spins
+// at a similar rate wherever it starts.
+void Asteroid::Push() {
+  if (!rb) return;
+  Vec2 force{engine::Random::Range(-kPushForce, kPushForce), engine::Random::Range(-kPushForce, kPushForce)};
+  Vec2 offset{engine::Random::Range(-kPushOffset, kPushOffset), engine::Random::Range(-kPushOffset, kPushOffset)};
+  float dt = engine::Time::fixedDeltaTime;
+  float mass = rb->mass();
+  float radius = 1;
+  if (auto* c = dynamic_cast<engine::CircleCollider2D*>(colliders[0].get())) radius = c->radius;
+  float inertia = 0.5f * mass * radius * radius;
+  float torque = offset.x * force.y - offset.y * force.x;
+  rb->SetVelocity(rb->velocity() + force * (dt / mass));
+  rb->SetAngularVelocity(rb->angularVelocity() + torque * dt / inertia * engine::kRad2Deg);
+}
+
+void Asteroid::FixedUpdate() {
+  if (!rb) return;
+  Vec2 v = rb->velocity();
+  float speed = v.Length();
+  if (speed > maxSpeed) rb->SetVelocity(v * (maxSpeed / speed));
+}
+
+void Asteroid::SetHP(int _hp) {
+  if (_hp <= 0) {
+    hp = 0;
+    ShowHitVfx(transform().position().xy());
+    engine::Runtime::Current().Destroy(&gameObject());
+    return;
+  }
+  hp = _hp;
+  stage_ = std::clamp(7 - static_cast<int>(std::ceil(hp / 2.f)), 0, 6);
+  if (sr) sr->sprite = sprites[static_cast<size_t>(stage_)];
+  for (size_t i = 0; i < colliders.size(); ++i)
+    if (colliders[i]) colliders[i]->enabled = static_cast<int>(i) == stage_;
+}
+
+void Asteroid::ShowHitVfx(Vec2 point) {
+  if (!VfxManager::instance) return;
+  Vfx* v = VfxManager::instance->GetVfx(VfxManager::ASTEROIDHIT);
+  if (!v) return;
+  v->transform().SetPosition(point);
+  v->Begin();
+  newVfx = v;
+}
+
+void Asteroid::PlayHitSfx() {
+  if (sfxAsteroidHit.empty()) return;
+  int k = engine::Random::Range(0, static_cast<int>(sfxAsteroidHit.size()) - 1);
+  if (SoundManager::instance) SoundManager::instance->PlaySfx(sfxAsteroidHit[static_cast<size_t>(k)]);
+}
+
+// Impact speeds are read from the approach (before the bounce was solved), so
+// the outcome does not depend on which side's report runs first.
+void Asteroid::OnCollisionEnter2D(const engine::Collision2D& collision) {
+  engine::GameObject* other = collision.gameObject;
+  if (!other) return;
+  float impact = collision.relativeVelocity.Length();
+  Vec2 point = collision.contactCount > 0 ? collision.contacts[0].point : transform().position().xy();
+  if (IsHardTag(other->tag)) {
+    if (impact < MINWALLSPEED) return;
+    PlayHitSfx();
+    ShowHitVfx(point);
+  } else if (other->tag == "Ball") {
+    Ball* ball = FindInParents<Ball>(other);
+    if (!ball || impact < MINBALLSPEED) return;
+    PlayHitSfx();
+    SetHP(hp - ball->attack);
+    if (hp > 0) ShowHitVfx(point);
+  }
+}
+
+}  // namespace tumbleberry
