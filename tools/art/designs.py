@@ -592,12 +592,12 @@ def korvan_deco(doc, d, p, a, team):
 
 
 def korvan_tool(doc, d, p, team, mono=None):
-    stroke_path(doc, "M0 -14 L0 76", "#3b3344", 6)
-    doc.path("M-3 66 C-30 66 -48 82 -50 104 C-36 88 -20 82 2 82 Z", fill=doc.radial("#c7ccd8"), stroke=OUTLINE, stroke_width=OW,
+    stroke_path(doc, "M0 -10 L0 64", "#3b3344", 6)
+    doc.path("M-3 54 C-28 54 -44 68 -46 88 C-34 74 -20 70 2 70 Z", fill=doc.radial("#c7ccd8"), stroke=OUTLINE, stroke_width=OW,
              stroke_linejoin="round")
-    doc.path("M-4 70 C-24 72 -38 82 -44 96", fill="none", stroke="#ff3048", stroke_width=2.5)
-    doc.circle(0, 74, 5, fill=team, stroke=OUTLINE, stroke_width=2)
-    charge_mark(doc, -20, 84, team, p)
+    doc.path("M-4 58 C-22 60 -34 70 -40 82", fill="none", stroke="#ff3048", stroke_width=2.5)
+    doc.circle(0, 62, 5, fill=team, stroke=OUTLINE, stroke_width=2)
+    charge_mark(doc, -18, 72, team, p)
 
 
 # --------------------------------------------------------------------------- table

@@ -6,7 +6,7 @@ from designs import designs
 from puppet import draw_fighter, lerp_pose, pose
 from svg import Doc, TEAM, darken, lighten, OUTLINE
 
-CANVAS = 320          # px; 40 px per world unit
+CANVAS = 360          # px; 40 px per world unit
 UNITS = CANVAS / 40.0
 TAU = 2 * math.pi
 
@@ -93,10 +93,10 @@ def hit(i):
 
 def die(i):
     ks = [dict(lean=-30, rot=0, bob=0, dx=-6), dict(lean=-20, rot=-30, bob=-14, dx=-14),
-          dict(lean=-10, rot=-65, bob=4, dx=-20), dict(lean=0, rot=-90, bob=26, dx=-22)]
+          dict(lean=-10, rot=-65, bob=4, dx=-16), dict(lean=0, rot=-90, bob=22, dx=-12)]
     k = ks[i]
     return pose(dx=k["dx"], bob=k["bob"], rot=k["rot"], lean=k["lean"], head=-10, legs=((-10, -5), (15, -10)),
-                arms=((-100, 10), (-60, 20)), tool=230, face="dead" if i >= 2 else "hurt", fx=("stars",) if i == 3 else (),
+                arms=((-100, 10), (-60, 20)), tool=40, face="dead" if i >= 2 else "hurt", fx=("stars",) if i == 3 else (),
                 spin=0.6, cape=-1.0)
 
 
