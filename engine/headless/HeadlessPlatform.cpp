@@ -1,6 +1,8 @@
 #include "engine/headless/HeadlessPlatform.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
+#include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessDisplay.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawSystem.h"
@@ -15,6 +17,7 @@ class HeadlessPlatform : public Platform {
     auto& draw = rt.AddSystem(std::make_unique<DrawSystem>());
     draw.SetDisplay(std::make_shared<HeadlessDisplay>(options.width, options.height, options.fullScreen,
                                                       options.vsync, options.targetFps));
+    rt.AddSystem(std::make_unique<Audio>(std::make_shared<HeadlessAudio>()));
     return true;
   }
   bool PumpEvents() override { return true; }

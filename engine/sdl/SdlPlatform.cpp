@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/sdl/PngWriter.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlDisplay.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -59,6 +62,11 @@ class SdlPlatform : public Platform {
     display_ = std::make_shared<SdlDisplay>(window_, renderer, options.vsync, options.targetFps);
     auto& draw = rt.AddSystem(std::make_unique<DrawSystem>(backend_));
     draw.SetDisplay(display_);
+    // A machine without sound still plays the game, silently.
+    std::string audioError;
+    audio_ = SdlAudio::Open(audioError);
+    if (!audio_) Log(audioError);
+    rt.AddSystem(std::make_unique<Audio>(audio_));
     last_ = SDL_GetPerformanceCounter();
     paceFrom_ = last_;
     first_ = true;
@@ -109,6 +117,8 @@ class SdlPlatform : public Platform {
 
   void Close() override {
     sdlInput_.reset();
+    if (audio_) audio_->Shutdown();
+    audio_.reset();
     if (display_) display_->Detach();
     if (backend_) backend_->Shutdown();
     backend_.reset();
@@ -161,6 +171,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<SdlInput> sdlInput_;
   std::shared_ptr<SdlRenderer> backend_;
   std::shared_ptr<SdlDisplay> display_;
+  std::shared_ptr<SdlAudio> audio_;
 };
 
 }  // namespace
