@@ -1,0 +1,61 @@
+#pragma once
+// An announcer text (one per announcement): it pops or slides in after a
+// delay and, for most types, fades out and destroys itself.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace tumbleberry {
+
+class FancyText : public engine::Component {
+ public:
+  static constexpr int SMASH = 0;
+  static constexpr int ULTRA1 = 1;
+  static constexpr int ULTRA2 = 2;
+  static constexpr int STRIKE1 = 3;
+  static constexpr int STRIKE2 = 4;
+  static constexpr int DOUBLE = 5;
+  static constexpr int WIN1 = 6;
+  static constexpr int WIN2 = 7;
+  static constexpr int WINNER = 8;
+  static constexpr int LOSE = 9;
+  static constexpr int SMASHOUTLINE = 10;
+  static constexpr int COUNT = 11;
+
+  using Callback = std::function<void()>;
+
+  std::array<std::string, COUNT> sprites = {
+      "announcer_text_0", "announcer_text_1", "announcer_text_2", "announcer_text_3",
+      "announcer_text_4", "announcer_text_5", "announcer_text_6", "announcer_text_7",
+      "announcer_text_8", "announcer_text_9", "announcer_text_10"};
+  engine::SpriteRenderer* sr = nullptr;
+  int type = SMASH;
+  Callback callback;
+  // Japanese captions of the winner texts; the one in use is `japanWin`.
+  engine::ObjectRef japanPurple;
+  engine::ObjectRef japanYellow;
+  engine::ObjectRef japanWin;
+
+  void Awake() override;
+  void SetType(int _type);
+  // Starts the type's animation after `delay` s of game time.
+  void Begin(float delay, Callback _callback = {});
+  // Runs the callback, then destroys the text.
+  void End();
+  void FadeJapanWin();
+  // The types that end by themselves.
+  static bool EndsByItself(int _type) { return _type <= DOUBLE || _type == SMASHOUTLINE; }
+
+ private:
+  void SlideIn(engine::Vec3 from, float delay);
+  bool ended_ = false;
+};
+
+}  // namespace tumbleberry

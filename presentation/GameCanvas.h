@@ -1,0 +1,112 @@
+#pragma once
+// The match's user-interface layer: the HUD (portraits, hit-point pips,
+// won-round icons, rage bars, timer, ultra buttons), the attract prompt, the
+// bonus-stage display, the win quote and the menu that serves as pause and
+// end-of-match menu. The match drives it; it calls back into the match only
+// to close the scene, to resume and to show the menu after the quote.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+class Text;
+}
+
+namespace tumbleberry {
+
+class Gameplay;
+class HpBar;
+class IconWin;
+class RageBar;
+class ScoreMinigame;
+
+class GameCanvas : public engine::Component {
+ public:
+  static constexpr int REMATCH = 0;
+  static constexpr int STAGESELECT = 1;
+  static constexpr int MAINMENU = 2;
+  static constexpr int RESUME = 3;
+  static constexpr float SLIDETIME = 0.2f;
+  static constexpr float ITEMSDELAY = 0.3f;
+
+  // Display members, by side (0 purple, 1 yellow).
+  std::array<engine::ObjectRef, 2> huds;
+  // Fighter ids shown in each side's portrait (one or two).
+  std::array<std::vector<int>, 2> avatarIds;
+  std::array<std::vector<engine::Ref<HpBar>>, 2> hpBars;
+  std::array<std::vector<engine::Ref<IconWin>>, 2> iconWins;
+  engine::Template iconWinPre;
+  // Purple 1st, purple 2nd, yellow 1st, yellow 2nd.
+  std::array<engine::Ref<RageBar>, 4> rageBars;
+  std::array<engine::ObjectRef, 2> rageLabels;
+  std::vector<engine::ObjectRef> rageBtns;
+  engine::Ref<engine::Text> textTimer;
+  std::array<engine::ObjectRef, 3> endMenus;
+  engine::Ref<engine::Text> textPress;
+  engine::Ref<engine::Text> textStory;
+  engine::Ref<engine::Text> textMiniGuide;
+  engine::Ref<engine::Text> textBonusStage;
+  engine::Ref<engine::Text> textHitMinion;
+  engine::ObjectRef iconSmash;
+  engine::Template scoreMinigamePre;
+  engine::Ref<Gameplay> game;
+
+  // State.
+  bool isReplay = true;
+  bool endMenuActive = false;
+  bool isSliding = false;
+  int currentEndMenu = -1;
+  engine::Color idleColor{1, 1, 1, 1};
+  engine::Color hoverColor{0.31764707f, 0.83137256f, 1, 1};
+  float idleTime = 0;
+  std::string story;
+  int curStoryIdx = 0;
+  int storyCounter = 0;
+  bool isTellingStory = false;
+  bool arcadeWin = false;
+  std::vector<engine::Ref<ScoreMinigame>> miniScores;
+  bool isBonusDisplay = false;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+  void InitAvatars();
+  // One empty won-round icon per round needed, per side.
+  void InitIconWins(int _round);
+  void InitMiniGame();
+  // The attract prompt blinks (0.12 s on, 0.12 s off) until the scene ends.
+  void ShowTextPress();
+  void ToggleTextPress();
+  // The timer shows `seconds` (already rounded up by the match).
+  void SetTimer(int seconds);
+  const std::string& timerText() const;
+
+  void ShowEndMenu();
+  void CloseEndMenu();
+  void HoverSetting(int setting);
+  void Confirm();
+  void OnConfirmClick(int index);
+  void StopSliding() { isSliding = false; }
+
+  // Types out a win quote of fighter `winnerId` after `delay` s of real time.
+  void ShowWinStory(int winnerId, float delay);
+  void TellStory() { isTellingStory = true; }
+  void CloseWinStory();
+
+  // The bonus-stage title and goal texts slide in and out (real time).
+  void ShowBonusCaptions();
+
+ private:
+  void ActOn(int item);
+  void LeaveStory();
+  std::string timerText_;
+};
+
+}  // namespace tumbleberry
