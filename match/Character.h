@@ -86,6 +86,8 @@ class Character : public engine::Component, public engine::CollisionHandler {
   engine::BoxCollider2D* coll = nullptr;
 
   int id = 0;
+  // Fighter whose art the template carries (a doppelganger keeps TAVIK's art whoever drives it).
+  int templateId = 0;
   int conSlotNumber = 0;
   std::string charName;
   Team* team = nullptr;
@@ -162,7 +164,13 @@ class Character : public engine::Component, public engine::CollisionHandler {
   void SummonMiniWind();
   void PlaySfxWind();
   void SetBlackholeReady() { blackholeReady = true; }
-  void SetDoppelganger() { isDoppelganger = true; }
+  void SetDoppelganger();
+  // A random smash clip and the matching "Ball" vibration of the controller (hits by the fighter's summons too).
+  void SmashFeedback();
+  // Plays a clip by resource path through the sound manager.
+  void PlaySfx(const std::string& clip) const;
+  // Plays sfxUltra[index] when the fighter has it.
+  void PlayUltraClip(int index) const;
 
   // True when this fighter plays with the ultra of fighter `ultraId`: its own or one KORVAN borrowed.
   bool UsesUltra(int ultraId) const { return id == ultraId || korvanUltra == ultraId; }
@@ -194,10 +202,23 @@ class Character : public engine::Component, public engine::CollisionHandler {
   // Spends `cost` seconds of a running ultra on an extra use and redraws the rage bar.
   void SpendUltra(float cost);
   void ReplayRagePose();
-  void StartFastFingers();
   void SetTrigger(const std::string& trigger);
-  void PlaySfx(const std::string& clip) const;
-  void PlayRandomSfx(const std::vector<std::string>& clips, int* picked = nullptr) const;
+  void UpdateArt();
+  void DrawDebugOutline();
+
+  // Presentation and time effects (CharacterFx.cpp).
+  // Plays a random clip of `clips`; returns its index, -1 when there are none.
+  int PlayRandomSfx(const std::vector<std::string>& clips) const;
+  void PlayUltraReadySfx() const;
+  void ShowDashImage();
+  void ShowSlash();
+  void ShowSmashVfx(engine::Vec2 at);
+  void ShowUltraGlow();
+  void MakeUltraTooltip();
+  void StartFastFingers();
+  void EndFastFingers();
+  void HitStop();
+  void RedrawRageBar();
 };
 
 }  // namespace tumbleberry

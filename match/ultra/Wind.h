@@ -22,6 +22,8 @@ class Wind : public engine::Component, public engine::CollisionHandler {
  public:
   static constexpr int GLOBAL = 0;
   static constexpr int MINI = 1;
+  // Seconds of the steady wind's sound, replayed back to back while it blows.
+  static constexpr float SFXLENGTH = 2.4f;
 
   engine::Ref<Character> chara;
   int type = GLOBAL;
