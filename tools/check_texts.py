@@ -366,6 +366,8 @@ def self_test(assets):
          "text_data_ar.json: rivalDialogue[1].characters: are"),
         ("text_data", "es", lambda d: d["selectBGM"].__setitem__(1, d["selectBGM"][0]),
          "text_data_es.json: selectBGM: two music styles share a label"),
+        ("text_data", "de", lambda d: d["winQuote"][0]["texts"].__setitem__(0, "<b>" + d["winQuote"][0]["texts"][0]),
+         "text_data_de.json: winQuote[0].texts[0]: markup"),
         ("text_data", "id", lambda d: d.__setitem__("extra", 1), "text_data_id.json: extra: not in the English file"),
         ("character", "jt", lambda d: d["character"][2].__setitem__("name", "Vordax"),
          "character_jt.json: character[2].name: \"Vordax\" is not"),
