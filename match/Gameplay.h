@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/core/Tween.h"
 #include "match/Team.h"
@@ -250,6 +251,9 @@ class Gameplay : public engine::Component {
   void CloseMinigame();
   void EndBotFight();
   void initTCBonus();
+  // The bonus-stage bookkeeping of a minion's death (MinionDies hands it over):
+  // one icon marked hit, and the next wave at once when the wave is cleared.
+  void MinigameMinionDies(Minion* minion);
 
   // ---- Helpers shared by the match files ----
   // The other side of a team (nullptr for nullptr).
@@ -274,10 +278,15 @@ class Gameplay : public engine::Component {
   void StopAllUltras();
   void NeutraliseBall();
   void MatchOver(Team* winner, bool tie);
-  void ShowWinStoryAfter(int winnerId, float delay);
   void Rebind();
-  void ShowBonusCaptions();
+  void TogglePause();
+  void ShowOverlay(const engine::Template& pre, float fadeDelay, float fadeTime);
+  engine::Routine BonusCaptionFrames();
   std::vector<engine::Tween> pausedTweens_;
+  // Player numbers of the fighters' controllers, by index in `chars`, kept
+  // so a fighter re-bound after its controller is gone keeps its number.
+  std::vector<int> playerNumbers_;
+  bool botFightEnded_ = false;
 };
 
 }  // namespace tumbleberry

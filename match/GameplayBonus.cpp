@@ -1,0 +1,105 @@
+// The bonus stage of the arcade ladder (waves of minions against a timer)
+// and the attract match between two computer players.
+#include <cmath>
+
+#include "audio/GameplayBGM.h"
+#include "audio/SoundManager.h"
+#include "data/GameData.h"
+#include "engine/core/Random.h"
+#include "match/Gameplay.h"
+#include "match/Minion.h"
+#include "presentation/GameCanvas.h"
+#include "presentation/ScoreMinigame.h"
+
+namespace tumbleberry {
+namespace {
+
+constexpr float kRaiseDelay = 0.6f;
+constexpr float kWaveOver = 9999.f;
+constexpr int kFullRage = 50;
+
+bool Shown(const Minion* m) { return m && m->gameObject().activeSelf(); }
+
+}  // namespace
+
+void Gameplay::NextWave() {
+  minigameBlinking = false;
+  const int waves = static_cast<int>(minigameWave.size());
+  if (minigameCurWave > waves) return;
+  GameCanvas* cv = canvas.get();
+  auto mark = [&](int sprite) {
+    if (cv && minigameCurMini < static_cast<int>(cv->miniScores.size()))
+      if (ScoreMinigame* icon = cv->miniScores[minigameCurMini].get()) icon->SetSprite(sprite);
+    ++minigameCurMini;
+  };
+
+  std::vector<Minion*> candidates;
+  for (auto& ref : minions[1]) {
+    Minion* m = ref.get();
+    if (!m) continue;
+    if (!Shown(m)) {
+      candidates.push_back(m);
+      continue;
+    }
+    m->Hide();
+    if (m->hp > 0) mark(ScoreMinigame::FAIL);  // it outlived its wave
+  }
+
+  if (minigameCurWave == waves) {
+    ++minigameCurWave;  // the stage ends once
+    int hits = 0, icons = 0;
+    if (cv)
+      for (auto& ref : cv->miniScores) {
+        ++icons;
+        if (ref && ref->id == ScoreMinigame::SUCCESS) ++hits;
+      }
+    if (GameData* gd = GameData::instance)
+      gd->arcadeRage = icons > 0 ? static_cast<int>(std::floor(static_cast<float>(hits) / icons * kFullRage)) : 0;
+    EndGame(&teams[0]);
+    return;
+  }
+
+  for (int k = 0; k < minigameWave[minigameCurWave] && !candidates.empty(); ++k) {
+    int pick = engine::Random::Range(0, static_cast<int>(candidates.size()) - 1);
+    candidates[pick]->DelayedRespawn(kRaiseDelay);
+    candidates.erase(candidates.begin() + pick);
+  }
+  if (minigameCurWave >= waves - 2 && !isFast) {
+    isFast = true;
+    if (SoundManager::instance && GameplayBGM::instance) SoundManager::instance->PlayBgm(GameplayBGM::instance->Fast, true);
+  }
+  ++minigameCurWave;
+  gameTime = minigameLifetime + kRaiseDelay;
+}
+
+void Gameplay::BlinkWave() {
+  minigameBlinking = true;
+  for (auto& ref : minions[1])
+    if (Minion* m = ref.get(); Shown(m) && m->hp > 0) m->Blink();
+}
+
+void Gameplay::MinigameMinionDies(Minion*) {
+  GameCanvas* cv = canvas.get();
+  if (cv && minigameCurMini < static_cast<int>(cv->miniScores.size()))
+    if (ScoreMinigame* icon = cv->miniScores[minigameCurMini].get()) icon->SetSprite(ScoreMinigame::SUCCESS);
+  ++minigameCurMini;
+  for (auto& ref : minions[1])
+    if (Minion* m = ref.get(); Shown(m) && m->hp > 0) return;
+  gameTime = kWaveOver;
+  NextWave();
+}
+
+void Gameplay::CloseMinigame() { Close("ArcadeEnemy", 0, true); }
+
+void Gameplay::EndBotFight() {
+  if (botFightEnded_) return;
+  botFightEnded_ = true;
+  if (SoundManager::instance) SoundManager::instance->FadeOutBgm(1);
+  isActive = false;
+  isGameOver = true;
+  scores = {0, 0};
+  if (GameData* gd = GameData::instance) gd->curRound = 1;
+  Close("Title", 0.2f, true);
+}
+
+}  // namespace tumbleberry
