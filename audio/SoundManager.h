@@ -1,17 +1,26 @@
 #pragma once
-// Music and effects of the whole game, kept across scenes. It keeps the state
-// of the music source and the effects it was asked to play; the platform's
-// audio follows that state.
+// Music and effects of the whole game, kept across scenes: one music source
+// (streamed, looping) and one effects source on which effects overlap.
+// Clips are named by resource path; "" is no clip.
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Tween.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace tumbleberry {
 
 class SoundManager : public engine::Component {
  public:
   static inline SoundManager* instance = nullptr;
+
+  // On this object; made in Awake.
+  engine::AudioSource* bgmSource = nullptr;
+  engine::AudioSource* sfxSource = nullptr;
 
   float maxVolBgm = 1.f;
   float maxVolSfx = 1.f;
@@ -20,11 +29,13 @@ class SoundManager : public engine::Component {
   bool muteBgm = false;
   bool muteSfx = false;
 
-  // Clips by resource path.
+  // Menu screens; character and stage select.
   std::string bgmMenu = "sounds/bgm/menu";
   std::string bgmCharSelect = "sounds/bgm/char select";
   std::string bgmStoryEpilogue = "sounds/bgm/story epilogue";
+  // No screen plays it.
   std::string bgmStoryPrologue = "sounds/bgm/story prologue";
+  // Announcer lines, by the index their callers use.
   std::vector<std::string> sfxVoice = {
       "sounds/voice/draw game",  "sounds/voice/choose your stage", "sounds/voice/choose your fighter",
       "sounds/voice/thanks for playing", "sounds/voice/continue", "sounds/voice/game over",
@@ -38,44 +49,55 @@ class SoundManager : public engine::Component {
   std::string sfxVersus = "sounds/sfx/versus";
   std::string sfxUltraReady = "sounds/sfx/ultra ready";
   std::string nextOpponent = "sounds/sfx/next opponent";
+  std::string sfxCoin = "sounds/sfx/coin";
 
   void Awake() override;
   void OnDestroy() override;
+  // Mute keys: M (debug builds only) for the music, N for the effects.
+  void Update() override;
 
-  // Volumes 0..1 of the two sources, scaled by their ceilings.
+  // Volumes 0..1 of the two sources, scaled by their ceilings (0 while muted).
   void SetVolumeBgm(float vol);
   void SetVolumeSfx(float vol);
-  float GetVolumeBGM() const { return bgmVolume_; }
-  float sfxVolume() const { return sfxVolume_; }
+  float GetVolumeBGM() const;
+  float sfxVolume() const;
 
   // Plays music by resource path. The same clip without `restart` keeps
   // playing; outside a match a playing clip cross-fades (1.05 s, real time).
   void PlayBgm(const std::string& clip, bool restart);
-  // Music volume to 0 over `time` seconds; the clip keeps playing silently.
+  // Music volume to 0 over `time` real seconds; the clip keeps playing silently.
   void FadeOutBgm(float time);
-  // No clip on the music source.
+  // No clip on the music source; a pending cross-fade is dropped.
   void StopBgm();
+  void PauseBgm();
+  void ResumeBgm();
   // Plays an effect once, over any effect still sounding.
   void PlaySfx(const std::string& clip);
   // PlaySfx after `delay` seconds of game time.
   void PlayDelayedSfx(const std::string& clip, float delay);
 
+  void ToggleMuteBgm();
+  void ToggleMuteSfx();
+
   // The clip on the music source ("" when none) and whether it plays.
   const std::string& bgmClip() const { return bgmClip_; }
-  bool bgmPlaying() const { return bgmPlaying_; }
+  bool bgmPlaying() const;
   // Times the music was started from its beginning (restarts count).
   int bgmStarts() const { return bgmStarts_; }
   // The effects played so far (the newest last; only the latest 64 are kept).
   const std::vector<std::string>& playedSfx() const { return playedSfx_; }
 
+  // Every clip this object names, fields first, then the voice lines.
+  std::vector<std::string> ClipPaths() const;
+
  private:
   void StartClip(const std::string& clip);
+  void FadeBgm(float time, engine::Ease ease);
+
   std::string bgmClip_;
-  bool bgmPlaying_ = false;
   int bgmStarts_ = 0;
   std::vector<std::string> playedSfx_;
-  float bgmVolume_ = 1.f;
-  float sfxVolume_ = 1.f;
+  engine::Tween fade_;
 };
 
 }  // namespace tumbleberry

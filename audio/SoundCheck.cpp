@@ -1,0 +1,62 @@
+#include "audio/SoundCheck.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+
+#include "audio/BGMLoader.h"
+#include "audio/ChiptuneLoader.h"
+#include "audio/SoundManager.h"
+#include "engine/res/Resources.h"
+
+namespace tumbleberry {
+namespace {
+
+const char* kSoundList = "sounds/sound_list";
+constexpr int kFighters = 11;
+
+// The clips the sound list assigns to the game's objects, by array and by field.
+void ListedPaths(std::set<std::string>& paths, std::vector<std::string>& out) {
+  std::optional<std::string> text = engine::Resources::LoadText(kSoundList);
+  if (!text) {
+    out.push_back(std::string(kSoundList) + ": missing");
+    return;
+  }
+  nlohmann::json list = nlohmann::json::parse(*text, nullptr, false);
+  if (!list.is_object()) {
+    out.push_back(std::string(kSoundList) + ": not a JSON object");
+    return;
+  }
+  auto add = [&](const nlohmann::json& v) {
+    if (v.is_string()) paths.insert(v.get<std::string>());
+  };
+  if (auto arrays = list.find("arrays"); arrays != list.end() && arrays->is_object())
+    for (const auto& [owner, clips] : arrays->items())
+      if (clips.is_array())
+        for (const auto& c : clips) add(c);
+  if (auto fields = list.find("fields"); fields != list.end() && fields->is_object())
+    for (const auto& [owner, clip] : fields->items()) add(clip);
+}
+
+}  // namespace
+
+void CheckSoundFiles(std::vector<std::string>& out) {
+  std::set<std::string> paths;
+  const SoundManager sounds;
+  for (const std::string& p : sounds.ClipPaths()) paths.insert(p);
+  const BGMLoader standard;
+  const ChiptuneLoader chiptune;
+  for (int id = 0; id < kFighters; ++id)
+    for (const std::string& p : {standard.LoadNormal(id), standard.LoadFast(id), chiptune.LoadNormal(id),
+                                 chiptune.LoadFast(id)})
+      paths.insert(p);
+  ListedPaths(paths, out);
+  std::vector<std::string> missing;
+  for (const std::string& p : paths)
+    if (!p.empty() && !engine::Resources::Exists(p, {".ogg", ".wav", ".mid"})) missing.push_back(p + ": missing");
+  std::sort(missing.begin(), missing.end());
+  out.insert(out.end(), missing.begin(), missing.end());
+}
+
+}  // namespace tumbleberry

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "audio/SoundManager.h"
+#include "data/Constant.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "persist/SaveData.h"
+#include "tests/support/GameFixture.h"
+
+using namespace tumbleberry;
+using engine::AudioEvent;
+
+namespace {
+
+const std::string kMenu = "sounds/bgm/menu";
+const std::string kCharSelect = "sounds/bgm/char select";
+const std::string kEpilogue = "sounds/bgm/story epilogue";
+const std::string kNormal = "sounds/bgm character/final bgm/VNTR - Mipsy BIASA";
+const std::string kFast = "sounds/bgm character/final bgm/VNTR - Mipsy FAST";
+const std::string kHover = "sounds/sfx/menu hover";
+const std::string kConfirm = "sounds/sfx/menu confirm";
+constexpr float kVolBgm = 0.6f;
+constexpr float kVolSfx = 0.7f;
+
+class SoundManagerTest : public testing_support::GameTest {
+ protected:
+  SoundManagerTest() {
+    device_ = std::make_shared<engine::HeadlessAudio>();
+    rt_.AddSystem(std::make_unique<engine::Audio>(device_));
+    save_ = &rt_.CreateObject("SaveData")->AddComponent<SaveData>();
+    save_->data.volBgm = kVolBgm;
+    save_->data.volSfx = kVolSfx;
+    sm_ = &rt_.CreateObject("SoundManager")->AddComponent<SoundManager>();
+  }
+  ~SoundManagerTest() override { Constant::DEBUGMODE = false; }
+
+  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+  // The track the device streams, "" when silent.
+  std::string Music() const { return device_->music() ? device_->music()->clip : ""; }
+  std::vector<std::string> MusicStarts() const {
+    std::vector<std::string> out;
+    for (const auto& e : device_->events())
+      if (e.kind == AudioEvent::Kind::Play && e.streamed) out.push_back(e.clip);
+    return out;
+  }
+  std::vector<engine::HeadlessVoice> Effects() const {
+    std::vector<engine::HeadlessVoice> out;
+    for (const auto& v : device_->Voices())
+      if (!v.streamed) out.push_back(v);
+    return out;
+  }
+  void PressKey(engine::Key key) {
+    input_->SetKey(key, true);
+    Frames(1);
+    input_->SetKey(key, false);
+    Frames(1);
+  }
+
+  std::shared_ptr<engine::HeadlessAudio> device_;
+  SaveData* save_ = nullptr;
+  SoundManager* sm_ = nullptr;
+};
+
+TEST_F(SoundManagerTest, SameClipKeepsPlayingAndRestartCrossFades) {
+  sm_->PlayBgm(kMenu, false);  // nothing on the source yet: at once
+  EXPECT_EQ(sm_->bgmClip(), kMenu);
+  EXPECT_EQ(Music(), kMenu);
+  EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), kVolBgm);
+  Seconds(2);
+
+  sm_->PlayBgm(kMenu, false);
+  Seconds(1.5f);
+  EXPECT_EQ(MusicStarts(), std::vector<std::string>{kMenu});
+  EXPECT_EQ(sm_->bgmStarts(), 1);
+  EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), kVolBgm);
+
+  sm_->PlayBgm(kMenu, true);
+  Seconds(0.5f);
+  EXPECT_LT(sm_->GetVolumeBGM(), kVolBgm);
+  Seconds(0.6f);
+  EXPECT_EQ(sm_->bgmStarts(), 2);
+  EXPECT_EQ(MusicStarts(), (std::vector<std::string>{kMenu, kMenu}));
+  EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), kVolBgm);
+}
+
+TEST_F(SoundManagerTest, CrossFadeOutsideAMatch) {
+  sm_->PlayBgm(kMenu, false);
+  Seconds(1);
+  sm_->PlayBgm(kCharSelect, false);
+  Seconds(0.45f);
+  EXPECT_GT(sm_->GetVolumeBGM(), 0.f);
+  EXPECT_LT(sm_->GetVolumeBGM(), kVolBgm * 0.5f);  // out-quad: most of the drop comes early
+  Seconds(0.5f);
+  // Faded out, the old track still on until the switch.
+  EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), 0.f);
+  EXPECT_EQ(sm_->bgmClip(), kMenu);
+  EXPECT_EQ(Music(), kMenu);
+  Seconds(0.15f);
+  EXPECT_EQ(sm_->bgmClip(), kCharSelect);
+  EXPECT_EQ(Music(), kCharSelect);
+  EXPECT_FLOAT_EQ(device_->music()->volume, kVolBgm);
+  EXPECT_TRUE(sm_->bgmPlaying());
+}
+
+TEST_F(SoundManagerTest, TwoCrossFadesWithinTheSwitchTimeEndOnTheLaterClip) {
+  sm_->PlayBgm(kMenu, false);
+  sm_->PlayBgm(kCharSelect, false);
+  Seconds(0.5f);
+  sm_->PlayBgm(kEpilogue, false);
+  Seconds(0.6f);
+  EXPECT_EQ(sm_->bgmClip(), kCharSelect);
+  Seconds(0.5f);
+  EXPECT_EQ(sm_->bgmClip(), kEpilogue);
+  EXPECT_EQ(Music(), kEpilogue);
+  EXPECT_EQ(MusicStarts(), (std::vector<std::string>{kMenu, kCharSelect, kEpilogue}));
+  Seconds(2);
+  EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), kVolBgm);
+}
+
+TEST_F(SoundManagerTest, InAMatchTheMusicSwitchesAtOnce) {
+  sm_->PlayBgm(kMenu, false);
+  sm_->isBattle = true;
+  sm_->PlayBgm(kNormal, false);
+  EXPECT_EQ(Music(), kNormal);
+  Seconds(1);
+  sm_->PlayBgm(kFast, false);
+  EXPECT_EQ(Music(), kFast);
+  EXPECT_FLOAT_EQ(device_->music()->volume, kVolBgm);
+  Seconds(2);
+  EXPECT_EQ(Music(), kFast);
+  EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), kVolBgm);
+  // The restart of the bonus stage: the same clip from its start, still at once.
+  sm_->PlayBgm(kFast, true);
+  EXPECT_EQ(MusicStarts(), (std::vector<std::string>{kMenu, kNormal, kFast, kFast}));
+}
+
+TEST_F(SoundManagerTest, FadeOutLeavesTheTrackPlayingSilently) {
+  sm_->PlayBgm(kMenu, false);
+  sm_->FadeOutBgm(4);
+  Seconds(2);
+  EXPECT_GT(sm_->GetVolumeBGM(), 0.f);
+  EXPECT_LT(sm_->GetVolumeBGM(), 0.05f);  // out-expo
+  Seconds(2.1f);
+  EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), 0.f);
+  EXPECT_TRUE(sm_->bgmPlaying());
+  ASSERT_EQ(Music(), kMenu);
+  EXPECT_FLOAT_EQ(device_->music()->volume, 0.f);
+}
+
+// A rematch starts while the end-of-match fade is still running: the new
+// round's track must not be faded with the old one.
+TEST_F(SoundManagerTest, MusicStartedDuringAFadeKeepsItsVolume) {
+  sm_->isBattle = true;
+  sm_->PlayBgm(kNormal, false);
+  sm_->FadeOutBgm(4);
+  Seconds(1);
+  sm_->StopBgm();
+  sm_->PlayBgm(kFast, false);
+  Seconds(4);
+  EXPECT_EQ(Music(), kFast);
+  EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), kVolBgm);
+}
+
+TEST_F(SoundManagerTest, StopDropsThePendingSwitch) {
+  sm_->PlayBgm(kMenu, false);
+  sm_->PlayBgm(kCharSelect, false);
+  Seconds(0.5f);
+  sm_->StopBgm();
+  EXPECT_EQ(sm_->bgmClip(), "");
+  EXPECT_FALSE(sm_->bgmPlaying());
+  EXPECT_EQ(Music(), "");
+  Seconds(1.5f);
+  EXPECT_EQ(Music(), "");
+  // With no clip on the source the next track starts at once.
+  sm_->PlayBgm(kEpilogue, false);
+  EXPECT_EQ(Music(), kEpilogue);
+}
+
+TEST_F(SoundManagerTest, PauseAndResume) {
+  sm_->PlayBgm(kMenu, false);
+  sm_->PauseBgm();
+  EXPECT_FALSE(sm_->bgmPlaying());
+  ASSERT_NE(device_->music(), nullptr);
+  EXPECT_TRUE(device_->music()->paused);
+  sm_->ResumeBgm();
+  EXPECT_TRUE(sm_->bgmPlaying());
+  EXPECT_FALSE(device_->music()->paused);
+}
+
+TEST_F(SoundManagerTest, VolumesFollowCeilingsAndMutes) {
+  struct Case {
+    float ceiling, vol;
+    bool muted;
+    float expected;
+  } cases[] = {{1, 0.8f, false, 0.8f}, {0.5f, 0.8f, false, 0.4f}, {1, 0.8f, true, 0}, {1, 0, false, 0}};
+  for (const Case& c : cases) {
+    sm_->maxVolBgm = sm_->maxVolSfx = c.ceiling;
+    sm_->muteBgm = sm_->muteSfx = c.muted;
+    sm_->SetVolumeBgm(c.vol);
+    sm_->SetVolumeSfx(c.vol);
+    EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), c.expected) << c.ceiling << " " << c.vol << " " << c.muted;
+    EXPECT_FLOAT_EQ(sm_->sfxVolume(), c.expected) << c.ceiling << " " << c.vol << " " << c.muted;
+  }
+}
+
+TEST_F(SoundManagerTest, EffectsOverlapAtTheSavedVolume) {
+  sm_->SetVolumeSfx(0.2f);
+  sm_->PlaySfx(kHover);
+  sm_->PlaySfx(kConfirm);
+  EXPECT_FLOAT_EQ(sm_->sfxVolume(), kVolSfx);
+  auto fx = Effects();
+  ASSERT_EQ(fx.size(), 2u);
+  EXPECT_EQ(fx[0].clip, kHover);
+  EXPECT_EQ(fx[1].clip, kConfirm);
+  for (const auto& v : fx) EXPECT_FLOAT_EQ(v.volume, kVolSfx);
+  EXPECT_EQ(sm_->playedSfx(), (std::vector<std::string>{kHover, kConfirm}));
+
+  sm_->muteSfx = true;
+  sm_->PlaySfx(kConfirm);
+  EXPECT_FLOAT_EQ(sm_->sfxVolume(), 0.f);
+  for (const auto& v : Effects()) EXPECT_FLOAT_EQ(v.volume, 0.f);
+}
+
+TEST_F(SoundManagerTest, MuteKeys) {
+  struct Case {
+    bool debug;
+    engine::Key key;
+    bool bgmMuted, sfxMuted;
+  } cases[] = {{false, engine::Key::M, false, false},
+               {true, engine::Key::M, true, false},
+               {false, engine::Key::N, false, true},
+               {true, engine::Key::N, false, true}};
+  sm_->PlayBgm(kMenu, false);
+  for (const Case& c : cases) {
+    Constant::DEBUGMODE = c.debug;
+    PressKey(c.key);
+    EXPECT_EQ(sm_->muteBgm, c.bgmMuted) << c.debug;
+    EXPECT_EQ(sm_->muteSfx, c.sfxMuted) << c.debug;
+    EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), c.bgmMuted ? 0.f : kVolBgm);
+    EXPECT_FLOAT_EQ(sm_->sfxVolume(), c.sfxMuted ? 0.f : 1.f);  // effects untouched keep their start volume
+    // The second press brings the saved volume back.
+    PressKey(c.key);
+    EXPECT_FALSE(sm_->muteBgm);
+    EXPECT_FALSE(sm_->muteSfx);
+    EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), kVolBgm);
+  }
+}
+
+TEST_F(SoundManagerTest, DelayedEffectsWaitOnGameTime) {
+  struct Case {
+    float scale, delay, quiet, sounding;  // real seconds: still waiting, then played
+  } cases[] = {{1, 1, 0.9f, 0.2f}, {0.5f, 1, 1.9f, 0.2f}, {2, 1, 0.4f, 0.2f}, {0, 0.5f, 3, 0}};
+  for (const Case& c : cases) {
+    engine::Time::SetTimeScale(c.scale);
+    size_t before = sm_->playedSfx().size();
+    sm_->PlayDelayedSfx(kHover, c.delay);
+    Seconds(c.quiet);
+    EXPECT_EQ(sm_->playedSfx().size(), before) << c.scale;
+    if (c.scale == 0) continue;
+    Seconds(c.sounding);
+    EXPECT_EQ(sm_->playedSfx().size(), before + 1) << c.scale;
+  }
+}
+
+TEST_F(SoundManagerTest, FirstInstanceStaysAndKeepsPlaying) {
+  sm_->PlayBgm(kMenu, false);
+  auto* copy = &rt_.CreateObject("SoundManager")->AddComponent<SoundManager>();
+  EXPECT_EQ(SoundManager::instance, sm_);
+  Frames(1);
+  EXPECT_TRUE(copy != sm_);
+  rt_.DestroySceneObjects();
+  Frames(1);
+  ASSERT_EQ(SoundManager::instance, sm_);
+  EXPECT_TRUE(sm_->bgmPlaying());
+  EXPECT_EQ(Music(), kMenu);
+}
+
+// Every clip field and the voice lines are the ones the sound list gives them.
+TEST_F(SoundManagerTest, ClipsAreTheSoundListsEntries) {
+  std::ifstream in(std::string(TB_SOURCE_ASSETS) + "/sounds/sound_list.json");
+  ASSERT_TRUE(in);
+  nlohmann::json list = nlohmann::json::parse(in);
+  const std::map<std::string, const std::string*> fields = {
+      {"bgmMenu", &sm_->bgmMenu},         {"bgmCharSelect", &sm_->bgmCharSelect},
+      {"bgmStoryEpilogue", &sm_->bgmStoryEpilogue}, {"bgmStoryPrologue", &sm_->bgmStoryPrologue},
+      {"sfxReady", &sm_->sfxReady},       {"sfxHover", &sm_->sfxHover},
+      {"sfxConfirm", &sm_->sfxConfirm},   {"sfxBack", &sm_->sfxBack},
+      {"sfxVersus", &sm_->sfxVersus},     {"sfxUltraReady", &sm_->sfxUltraReady},
+      {"nextOpponent", &sm_->nextOpponent}, {"sfxCoin", &sm_->sfxCoin}};
+  size_t listed = 0;
+  for (const auto& [key, clip] : list.at("fields").items()) {
+    if (key.rfind("SoundManager.", 0) != 0) continue;
+    ++listed;
+    auto it = fields.find(key.substr(13));
+    ASSERT_NE(it, fields.end()) << key;
+    EXPECT_EQ(*it->second, clip.get<std::string>()) << key;
+  }
+  EXPECT_EQ(listed, fields.size());
+  EXPECT_EQ(sm_->sfxVoice, list.at("arrays").at("SoundManager.sfxVoice").get<std::vector<std::string>>());
+  EXPECT_EQ(sm_->ClipPaths().size(), fields.size() + sm_->sfxVoice.size());
+}
+
+}  // namespace
