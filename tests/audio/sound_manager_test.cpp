@@ -285,6 +285,24 @@ TEST_F(SoundManagerTest, FirstInstanceStaysAndKeepsPlaying) {
   EXPECT_EQ(Music(), kMenu);
 }
 
+// Suites that run the game without any audio system see the same music state.
+class SoundManagerWithoutAudioTest : public testing_support::GameTest {};
+
+TEST_F(SoundManagerWithoutAudioTest, KeepsTheSameState) {
+  auto& sm = rt_.CreateObject("SoundManager")->AddComponent<SoundManager>();
+  sm.PlayBgm(kMenu, false);
+  sm.PlayBgm(kCharSelect, false);
+  Frames(70);
+  EXPECT_EQ(sm.bgmClip(), kCharSelect);
+  EXPECT_TRUE(sm.bgmPlaying());
+  EXPECT_FLOAT_EQ(sm.GetVolumeBGM(), 1.f);  // no save record: full volume
+  sm.FadeOutBgm(0.5f);
+  Frames(40);
+  EXPECT_FLOAT_EQ(sm.GetVolumeBGM(), 0.f);
+  sm.PlaySfx(kHover);
+  EXPECT_EQ(sm.sfxSource->oneShotCount(), 1);
+}
+
 // Every clip field and the voice lines are the ones the sound list gives them.
 TEST_F(SoundManagerTest, ClipsAreTheSoundListsEntries) {
   std::ifstream in(std::string(TB_SOURCE_ASSETS) + "/sounds/sound_list.json");
