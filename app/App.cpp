@@ -8,6 +8,7 @@
 
 #include "app/CheckData.h"
 #include "app/FrameStats.h"
+#include "app/MatchStart.h"
 #include "app/Options.h"
 #include "app/SceneList.h"
 #include "data/Constant.h"
@@ -20,6 +21,7 @@
 #include "engine/render/DrawSystem.h"
 #include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
+#include "persist/SaveData.h"
 #include "screens/front/BootScene.h"
 
 #include "engine/headless/HeadlessPlatform.h"
@@ -32,6 +34,7 @@ namespace tumbleberry {
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr const char* kMatchScene = "Gameplay";
 
 std::string AssetsFolder(const Options& o) { return o.assetsDir.empty() ? std::string(TB_SOURCE_ASSETS) : o.assetsDir; }
 
@@ -70,6 +73,27 @@ void LoadArt(engine::Runtime& rt) {
   auto* draw = rt.GetSystem<engine::DrawSystem>();
   std::string error;
   if (draw && !draw->LoadArt(engine::Resources::Root(), error)) engine::Log(error);
+}
+
+// --scene Gameplay: the run's managers and save record first, then the
+// command line's match in GameData, as the set-up screens would leave it.
+bool StartMatchDirectly(const Options& o, engine::Runtime& rt) {
+  MatchStart match;
+  std::string error;
+  if (!ParseMatchStart(o.matchArgs, match, error)) {
+    std::cerr << "tumbleberry: " << error << "\n";
+    return false;
+  }
+  CreatePersistentManagers(rt);
+  if (SaveData::instance && !SaveData::instance->dataLoaded) {
+    SaveData::instance->Load();
+    SaveData::instance->dataLoaded = true;
+  }
+  if (!ApplyMatchStart(match, error)) {
+    std::cerr << "tumbleberry: " << error << "\n";
+    return false;
+  }
+  return true;
 }
 
 std::unique_ptr<engine::Platform> MakePlatform(bool headless) {
@@ -115,9 +139,13 @@ int RunGame(const Options& o) {
   RegisterScenes(rt);
   std::string first = o.scene.empty() ? kBootScene : o.scene;
   if (!rt.scenes().IsRegistered(first)) {
-    std::cerr << "unknown scene: " << first << "\n";
+    std::cerr << "tumbleberry: unknown scene: " << first << "\n";
     return kBadUsage;
   }
+  // Devices already plugged in are reported with the first events.
+  platform->PumpEvents();
+  rt.Frame(0);
+  if (first == kMatchScene && !StartMatchDirectly(o, rt)) return kBadUsage;
   rt.scenes().LoadNow(first);
   if (GameData::instance && !GameData::instance->loadError().empty()) {
     std::cerr << GameData::instance->loadError() << "\n";
@@ -169,6 +197,10 @@ int RunApp(int argc, char** argv) {
   if (o.checkData) return RunCheckData();
   if (o.sim) {
     std::cerr << "tumbleberry: sim: computer matches are not part of this build yet\n";
+    return kBadUsage;
+  }
+  if (!o.matchArgs.empty() && o.scene != kMatchScene) {
+    std::cerr << "tumbleberry: match options need --scene " << kMatchScene << "\n";
     return kBadUsage;
   }
   return RunGame(o);

@@ -64,8 +64,8 @@ TEST_F(TextDataTest, FontsAndSizesPerLanguage) {
 
 TEST_F(TextDataTest, EveryShippedLanguageLoadsItsOwnTexts) {
   for (const char* code : TextData::kLanguages) {
-    if (!engine::Resources::Exists(std::string("GameData/Text/text_data_") + code)) continue;  // added per language
     SCOPED_TRACE(code);
+    ASSERT_TRUE(engine::Resources::Exists(std::string("GameData/Text/text_data_") + code));
     TextData& t = In(code);
     EXPECT_EQ(t.language(), code);
     EXPECT_EQ(t.data.stage.size(), 7u);

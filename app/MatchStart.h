@@ -1,0 +1,34 @@
+#pragma once
+// The match a command line asks for with --scene Gameplay: team layout,
+// arena variant, rounds to win, and who plays each fighter.
+#include <string>
+#include <vector>
+
+namespace tumbleberry {
+
+struct FighterSpec {
+  bool human = false;
+  int device = 0;   // Controller id of a person: 0 key1, 1 key2, 2-5 joy1-joy4
+  int charId = 0;   // 0-10
+  int level = 3;    // computer players, 1-5
+};
+
+struct MatchStart {
+  int versusType = 0;  // GameData::ONEVONE ...
+  int mode = 0;        // arena variant, as the set-up screens leave it
+  int rounds = 2;      // rounds to win
+  std::vector<FighterSpec> purple;
+  std::vector<FighterSpec> yellow;
+};
+
+// Reads "--versus", "--mode", "--rounds", "--purple", "--yellow" pairs.
+// Without them: a person on key1 as ORLAN against a level-3 computer PELKA in
+// CLASSIC. Returns false with a one-line `error` on bad values.
+bool ParseMatchStart(const std::vector<std::string>& args, MatchStart& out, std::string& error);
+
+// Puts the choices into GameData (teams, controllers, bots, mode, rounds)
+// and the stage background. GameData and its controllers must exist.
+// Returns false with `error` when a person's device is not connected.
+bool ApplyMatchStart(const MatchStart& match, std::string& error);
+
+}  // namespace tumbleberry
