@@ -1,5 +1,6 @@
 #include "app/CheckData.h"
 
+#include "audio/SoundCheck.h"
 #include "data/GameData.h"
 #include "data/GameDataCheck.h"
 #include "engine/input/Input.h"
@@ -40,6 +41,7 @@ std::vector<std::string> CheckAllData() {
   CheckGameDataFile(out, totalGallery);
   CheckTextFiles(totalGallery, out);
   CheckBindings(out);
+  CheckSoundFiles(out);
   return out;
 }
 
