@@ -22,7 +22,8 @@ struct ArenaSizes {
   static constexpr float MINIONRADIUS = 0.9f;
   static constexpr engine::Vec2 MINIONCAPSULE{1.5f, 2.2f};
   static constexpr float BUMPERRADIUS = 1.5f;
-  static constexpr float ASTEROIDMASS = 0.2f;
+  // Ten balls: the ball turns back off a rock and moves it only a little.
+  static constexpr float ASTEROIDMASS = 10;
 };
 
 // The ball, hidden until shown; its `game` is set by the scene.

@@ -40,20 +40,20 @@ void Asteroid::Awake() {
   Push();
 }
 
-// One step's worth of a force applied off centre: the drift and the spin it gives.
-// The point is taken within a couple of units of the asteroid, so every rock spins
-// at a similar rate wherever it starts.
+// One step's worth of a force applied off centre: the drift and the spin it
+// gives. The push is taken per unit of mass, so a rock heavy enough to turn the
+// ball back still drifts; the point is taken within a couple of units of the
+// rock, so every rock spins at a similar rate wherever it starts.
 void Asteroid::Push() {
   if (!rb) return;
   Vec2 force{engine::Random::Range(-kPushForce, kPushForce), engine::Random::Range(-kPushForce, kPushForce)};
   Vec2 offset{engine::Random::Range(-kPushOffset, kPushOffset), engine::Random::Range(-kPushOffset, kPushOffset)};
   float dt = engine::Time::fixedDeltaTime;
-  float mass = rb->mass();
   float radius = 1;
   if (auto* c = dynamic_cast<engine::CircleCollider2D*>(colliders[0].get())) radius = c->radius;
-  float inertia = 0.5f * mass * radius * radius;
+  float inertia = 0.5f * radius * radius;
   float torque = offset.x * force.y - offset.y * force.x;
-  rb->SetVelocity(rb->velocity() + force * (dt / mass));
+  rb->SetVelocity(rb->velocity() + force * dt);
   rb->SetAngularVelocity(rb->angularVelocity() + torque * dt / inertia * engine::kRad2Deg);
 }
 

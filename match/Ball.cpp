@@ -150,7 +150,7 @@ void Ball::SetInvisiBall(bool _isInvisiBall, float fadeTime) {
     if (sr) sr->color.a = alpha;
     return;
   }
-  fade_ = engine::Runtime::Current().tweens().Fade(&gameObject(), alpha, fadeTime);
+  fade_ = engine::Runtime::Current().tweens().Fade(&gameObject(), alpha, fadeTime).SetClock(engine::Clock::Game);
 }
 
 void Ball::SetShadowBall() {
@@ -311,7 +311,7 @@ void Ball::ShakeScreen() {
   tweens.Kill(kCameraShakeId);
   engine::Transform& t = cam->transform();
   t.localPosition = {0, 0, t.localPosition.z};
-  tweens.ShakePosition(&cam->gameObject(), 0.2f, {cx / 80 + 0.2f, cy / 80 + 0.2f, 0}).SetId(kCameraShakeId);
+  tweens.ShakePosition(&cam->gameObject(), 0.2f, {cx / 80 + 0.2f, cy / 80 + 0.2f, 0}).SetId(kCameraShakeId).SetClock(engine::Clock::Game);
 }
 
 }  // namespace tumbleberry

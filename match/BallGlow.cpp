@@ -37,7 +37,7 @@ void BallGlow::Shake() {
   pulse_.Pause();
   shake_.Kill();
   transform().localScale = {1, 1, 1};
-  shake_ = tweens.ShakeScale(&gameObject(), 0.6f, {0.4f, 0.4f, 0}).OnComplete([this] { Idle(); });
+  shake_ = tweens.ShakeScale(&gameObject(), 0.6f, {0.4f, 0.4f, 0}).SetClock(engine::Clock::Game).OnComplete([this] { Idle(); });
 }
 
 void BallGlow::Idle() {
@@ -49,7 +49,8 @@ void BallGlow::Idle() {
                .tweens()
                .Scale(&gameObject(), {kPulseScale, kPulseScale, 1}, kPulseTime)
                .SetEase(engine::Ease::Linear)
-               .SetLoops(-1, engine::LoopType::Yoyo);
+               .SetLoops(-1, engine::LoopType::Yoyo)
+               .SetClock(engine::Clock::Game);
 }
 
 }  // namespace tumbleberry

@@ -111,6 +111,7 @@ void Gameplay::ResurrectMinion(Team* _team, Minion* deadMinion) {
           .tweens()
           .Move(&part->gameObject(), revived->transform().position(), kSnatchDelay)
           .SetEase(engine::Ease::InExpo)
+          .SetClock(engine::Clock::Game)
           .OnComplete([handle] {
             if (auto* sp = dynamic_cast<SnatchPart*>(handle.get())) sp->DelayedEnd();
           });

@@ -54,7 +54,7 @@ int Goal::GetHit(Vec2 point, int damage) {
     cracks.push_back(crackPre.Instantiate(CrackPosition(point), &gameObject()));
   }
   if (engine::GameObject* pic = picture())
-    engine::Runtime::Current().tweens().ShakePosition(pic, 0.2f, {-0.6f * static_cast<float>(id), 0, 0});
+    engine::Runtime::Current().tweens().ShakePosition(pic, 0.2f, {-0.6f * static_cast<float>(id), 0, 0}).SetClock(engine::Clock::Game);
 
   int taken = std::max(0, std::min(damage, hp));
   hp = std::clamp(hp - taken, 0, 99);
@@ -98,7 +98,8 @@ void Goal::BlinkRed(bool yes) {
                .tweens()
                .Color(pic, kRed, 0.1f)
                .SetDelay(0.2f)
-               .SetLoops(-1, engine::LoopType::Yoyo);
+               .SetLoops(-1, engine::LoopType::Yoyo)
+               .SetClock(engine::Clock::Game);
 }
 
 void Goal::Die() {
@@ -106,7 +107,7 @@ void Goal::Die() {
   if (coll) coll->enabled = false;
   for (auto& c : cracks)
     if (c) c->SetActive(false);
-  if (engine::GameObject* pic = picture()) engine::Runtime::Current().tweens().Fade(pic, 0, 0.08f);
+  if (engine::GameObject* pic = picture()) engine::Runtime::Current().tweens().Fade(pic, 0, 0.08f).SetClock(engine::Clock::Game);
 }
 
 void Goal::Shatter() {
@@ -119,9 +120,9 @@ void Goal::Shatter() {
     sr->sprite = id > 0 ? "goal_shards_purple" : "goal_shards_yellow";
   shards->transform().localScale = {0.3f * id, 0.3f, 1};
   auto& tweens = engine::Runtime::Current().tweens();
-  tweens.Scale(shards, {1.4f * id, 1.4f, 1}, 0.8f);
-  tweens.MoveX(shards, pos.x + 2 * id, 1.4f).SetEase(engine::Ease::OutQuart);
-  tweens.Fade(shards, 0, 0.6f).SetDelay(0.2f).SetEase(engine::Ease::OutQuart);
+  tweens.Scale(shards, {1.4f * id, 1.4f, 1}, 0.8f).SetClock(engine::Clock::Game);
+  tweens.MoveX(shards, pos.x + 2 * id, 1.4f).SetEase(engine::Ease::OutQuart).SetClock(engine::Clock::Game);
+  tweens.Fade(shards, 0, 0.6f).SetDelay(0.2f).SetEase(engine::Ease::OutQuart).SetClock(engine::Clock::Game);
 }
 
 }  // namespace tumbleberry

@@ -96,7 +96,8 @@ void Minion::Blink() {
                .tweens()
                .Color(&gameObject(), kRed, 0.1f)
                .SetDelay(0.2f)
-               .SetLoops(-1, engine::LoopType::Yoyo);
+               .SetLoops(-1, engine::LoopType::Yoyo)
+               .SetClock(engine::Clock::Game);
 }
 
 void Minion::Hide() { gameObject().SetActive(false); }
@@ -123,7 +124,7 @@ void Minion::Bounce(bool isDamaged) {
   engine::Vec3 p = transform().position();
   transform().SetPosition({initPosX - 0.5f * id, p.y, p.z});
   bounce_.Kill();
-  bounce_ = engine::Runtime::Current().tweens().MoveX(&gameObject(), initPosX, kBounceBack).SetDelay(pause);
+  bounce_ = engine::Runtime::Current().tweens().MoveX(&gameObject(), initPosX, kBounceBack).SetDelay(pause).SetClock(engine::Clock::Game);
   if (RoundMode() == Gameplay::RING && team && team->goal) team->goal->StopRing(pause + kBounceBack);
 }
 
