@@ -44,15 +44,6 @@ Vfx* StartVfx(int id, Vec2 at) {
   return v;
 }
 
-// Bonus stage: every kill scores an icon; a wave with nothing left standing ends early.
-void BonusMinionDies(Gameplay& game) {
-  ++game.minigameCurMini;
-  for (auto& m : game.minions[1])
-    if (m && m->gameObject().activeSelf() && m->hp > 0) return;
-  game.gameTime = 9999;
-  game.NextWave();
-}
-
 }  // namespace
 
 void Gameplay::MinionDies(Minion* minion) {
@@ -63,7 +54,7 @@ void Gameplay::MinionDies(Minion* minion) {
     minion->DelayedRespawn(minionRespawnDelay);
 
   if (mode == MINIGAME) {
-    BonusMinionDies(*this);
+    MinigameMinionDies(minion);
     return;
   }
 
