@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "extras/Opening.h"
+#include "match/MatchScene.h"
 #include "screens/front/BootScene.h"
 
 namespace tumbleberry {
@@ -18,6 +19,7 @@ void RegisterScenes(engine::Runtime& rt) {
     };
   };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
+  scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 
 }  // namespace tumbleberry

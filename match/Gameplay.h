@@ -77,6 +77,17 @@ class Gameplay : public engine::Component {
   // Rounds won by purple and yellow; kept across the scene reload between rounds.
   static inline std::array<int, 2> scores = {0, 0};
 
+  // What a round's scoring decided.
+  struct RoundResult {
+    const Team* winner = nullptr;       // nullptr: a drawn round
+    bool matchOver = false;
+    bool tie = false;                   // the match ended with both sides at the rounds needed
+    const Team* matchWinner = nullptr;  // when the match is over and not tied
+  };
+  // Told at the end of every round's scoring, after coins and scores; tools
+  // and tests follow a match through it. Empty by default.
+  static inline std::function<void(Gameplay&, const RoundResult&)> onRoundEnd;
+
   // ---- Templates and scene objects, set by the scene builder ----
   engine::Template minionPre;
   std::array<engine::Template, 5> goalPres;  // by mode 0-4

@@ -409,12 +409,14 @@ void Gameplay::EndGame(Team* winningTeam) {
       AddCoins(COIN_TIE);
     }
   }
+  RoundResult result{winningTeam, matchWinner != nullptr, tie, tie ? nullptr : matchWinner};
   if (!matchWinner) {
     if (isBotFight && gd) gd->gameMode = BOTFIGHT;
     Close("Gameplay", kNextRound, false);
-    return;
+  } else {
+    MatchOver(matchWinner, tie);
   }
-  MatchOver(matchWinner, tie);
+  if (onRoundEnd) onRoundEnd(*this, result);
 }
 
 void Gameplay::MatchOver(Team* winner, bool tie) {

@@ -16,7 +16,13 @@ void AnimatedVfx::Init() {
 
 void AnimatedVfx::Begin() {
   Vfx::Begin();
-  if (animator && !animator->currentState().empty()) animator->Play(animator->currentState(), 0);
+  if (animator && !animator->currentState().empty()) {
+    animator->Play(animator->currentState(), 0);
+    return;
+  }
+  Invoke("End", fallbackLifetime, [this] {
+    if (isActive) End();
+  });
 }
 
 }  // namespace tumbleberry

@@ -12,6 +12,9 @@ namespace tumbleberry {
 class AnimatedVfx : public Vfx {
  public:
   engine::Animator* animator = nullptr;
+  // Seconds of game time after which an effect whose animation cannot play
+  // (no art loaded, as in headless runs) frees itself.
+  float fallbackLifetime = 0.5f;
 
   void Init() override;
   // Restarts the current state from its beginning.

@@ -20,7 +20,7 @@ class BgUltra : public engine::Component {
   static constexpr float FADETIME = 0.5f;
   static constexpr float LOOP = 48.f;
 
-  std::array<std::string, 2> sprites = {"ultra_band_purple", "ultra_band_yellow"};
+  std::array<std::string, 2> sprites = {"ultra_bg_0", "ultra_bg_1"};
   engine::SpriteRenderer* sr = nullptr;
   float speed = 40.f;
   engine::Ref<Character> chara;

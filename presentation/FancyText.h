@@ -32,9 +32,9 @@ class FancyText : public engine::Component {
   using Callback = std::function<void()>;
 
   std::array<std::string, COUNT> sprites = {
-      "announcer_text_0", "announcer_text_1", "announcer_text_2", "announcer_text_3",
-      "announcer_text_4", "announcer_text_5", "announcer_text_6", "announcer_text_7",
-      "announcer_text_8", "announcer_text_9", "announcer_text_10"};
+      "fancy_text_0", "fancy_text_1", "fancy_text_2", "fancy_text_3",
+      "fancy_text_4", "fancy_text_5", "fancy_text_6", "fancy_text_7",
+      "fancy_text_8", "fancy_text_9", "fancy_text_10"};
   engine::SpriteRenderer* sr = nullptr;
   int type = SMASH;
   Callback callback;

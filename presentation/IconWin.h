@@ -19,7 +19,7 @@ class IconWin : public engine::Component {
   static constexpr int EAST = 2;
   static constexpr float REVEALDELAY = 0.3f;
 
-  std::array<std::string, 3> sprites = {"hud_win_empty", "hud_win_purple", "hud_win_yellow"};
+  std::array<std::string, 3> sprites = {"hud_icon_win_0", "hud_icon_win_1", "hud_icon_win_2"};
   // The burst shown when a round is won.
   engine::ObjectRef vfx;
   engine::Image* img = nullptr;

@@ -9,9 +9,8 @@ namespace tumbleberry {
 void PlayerPointer::Awake() { sr = gameObject().GetComponent<engine::SpriteRenderer>(); }
 
 void PlayerPointer::SetSprite(int idx) {
-  // Computer players have no number of their own: they show the last picture.
   int n = static_cast<int>(sprites.size());
-  ShowSprite(sr, sprites, idx >= 0 && idx < n ? idx : n - 1);
+  ShowSprite(sr, sprites, idx >= 0 && idx < n ? idx : 0);
 }
 
 void PlayerPointer::Begin() {

@@ -13,8 +13,9 @@ namespace tumbleberry {
 
 class PlayerPointer : public engine::Component {
  public:
-  // Pictures by player number.
-  std::vector<std::string> sprites = {"pointer_p1", "pointer_p2", "pointer_p3", "pointer_p4", "pointer_cpu"};
+  // Pictures by player number (0: a computer player).
+  std::vector<std::string> sprites = {"hud_pointer_0", "hud_pointer_1", "hud_pointer_2", "hud_pointer_3",
+                                      "hud_pointer_4"};
   engine::SpriteRenderer* sr = nullptr;
   bool isEnded = false;
 

@@ -15,8 +15,7 @@ class RageBar : public engine::Component {
   static constexpr int ON = 1;
 
   // Pictures by mode + 2 x idx.
-  std::array<std::string, 4> sprites = {"hud_rage_purple", "hud_rage_purple_ultra", "hud_rage_yellow",
-                                        "hud_rage_yellow_ultra"};
+  std::array<std::string, 4> sprites = {"hud_rage_bar_0", "hud_rage_bar_1", "hud_rage_bar_2", "hud_rage_bar_3"};
   // The picture shown now (the presentation draws it).
   std::string sprite;
   // The full-rage effect, shown at full rage or in ultra mode.

@@ -17,7 +17,7 @@ class ScoreMinigame : public engine::Component {
   static constexpr int SUCCESS = 1;
   static constexpr int FAIL = 2;
 
-  std::array<std::string, 3> sprites = {"bonus_score_open", "bonus_score_hit", "bonus_score_missed"};
+  std::array<std::string, 3> sprites = {"hud_score_mini_0", "hud_score_mini_1", "hud_score_mini_2"};
   // The picture set last.
   int id = OFF;
 

@@ -20,8 +20,7 @@ class UltraLine : public engine::Component {
   static constexpr float FADETIME = 0.5f;
 
   // By type + 2 x side index - 1: purple type 1 and 2, yellow type 1 and 2.
-  std::array<std::string, 4> sprites = {"ultra_line_purple_1", "ultra_line_purple_2", "ultra_line_yellow_1",
-                                        "ultra_line_yellow_2"};
+  std::array<std::string, 4> sprites = {"ultra_line_0", "ultra_line_1", "ultra_line_2", "ultra_line_3"};
   engine::SpriteRenderer* sr = nullptr;
   float speed1 = 70.f;
   float speed2 = 50.f;
