@@ -5,6 +5,7 @@
 // what was played). Each frame is exactly one physics step.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,19 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
+// Runs one queued action in the frame routine, before any fighter's: where the
+// match reads its input, after the frame's physics steps.
+class InputDriver : public engine::Component {
+ public:
+  std::function<void()> next;
+  void Update() override {
+    if (!next) return;
+    auto fn = std::move(next);
+    next = nullptr;
+    fn();
+  }
+};
+
 class FighterTest : public testing_support::GameTest {
  protected:
   FighterTest() {
@@ -46,6 +60,7 @@ class FighterTest : public testing_support::GameTest {
     game_->teams[0] = Team(Team::PURPLE);
     game_->teams[1] = Team(Team::YELLOW);
     timeScale_ = &rt_.CreateObject("TimeScale")->AddComponent<TimeScale>();
+    driver_ = &rt_.CreateObject("InputDriver")->AddComponent<InputDriver>();
   }
 
   // The art catalogue, so that animators play their states; made before the
@@ -97,17 +112,24 @@ class FighterTest : public testing_support::GameTest {
   // Frames until `seconds` of real time have passed.
   void Wait(float seconds) { Step(static_cast<int>(seconds / engine::Time::fixedDeltaTime + 0.5f)); }
 
-  // A press and release of the smash button, one frame apart (as the match applies them).
+  // Runs `fn` in the next frame where the match would read input.
+  void InFrame(std::function<void()> fn) {
+    driver_->next = std::move(fn);
+    Step();
+  }
+  // A press and a release of the smash button one frame later, as the match applies them.
   void Swing(Character* c) {
     c->SetSmashState(Character::SS_READY);
-    Step();
-    c->SetSmashState(Character::SS_SMASH);
+    InFrame([c] { c->SetSmashState(Character::SS_SMASH); });
   }
 
-  // Full rage and the ultra started through the match.
+  // Full rage and the ultra started through the match; the start's slow motion
+  // is cut short so that the test's frames are game time again.
   void StartUltra(Character* c) {
     c->rage = Character::MAXRAGE;
     game_->StartUltra(c);
+    timeScale_->CancelInvoke("Reset");
+    timeScale_->Reset();
   }
 
   int CountPlayed(const std::string& clip) const {
@@ -128,6 +150,7 @@ class FighterTest : public testing_support::GameTest {
   engine::PhysicsWorld* world_ = nullptr;
   Gameplay* game_ = nullptr;
   TimeScale* timeScale_ = nullptr;
+  InputDriver* driver_ = nullptr;
 };
 
 }  // namespace fighter_test
