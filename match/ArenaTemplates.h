@@ -13,7 +13,8 @@
 namespace tumbleberry {
 
 struct ArenaSizes {
-  static constexpr float BALLRADIUS = 0.6f;
+  // The circle is the oval's front cap, so dropping to a circle never reaches further.
+  static constexpr float BALLRADIUS = 0.55f;
   // The oval's capsule: full length along the velocity and height, and its
   // centre behind the ball's origin (the picture's tail trails behind).
   static constexpr engine::Vec2 BALLOVALSIZE{1.5f, 1.1f};

@@ -42,6 +42,8 @@ constexpr float kOvalMinSpeed = 30;
 constexpr float kOvalMaxSpeed = 55;
 constexpr float kShakeClamp = 60;
 const char* const kCameraShakeId = "BallCameraShake";
+// Seconds within which touching the same object again counts as the same touch.
+constexpr float kRetouchTime = 0.05f;
 
 bool IsBounceLossTag(const std::string& tag) {
   return tag == "Goal" || tag == "Block" || tag == "Asteroid" || tag == "Bumper";
@@ -225,6 +227,10 @@ int Ball::PlayRandomSfx(const std::vector<std::string>& clips) const {
 void Ball::OnCollisionEnter2D(const engine::Collision2D& collision) {
   engine::GameObject* other = collision.gameObject;
   if (!other) return;
+  float now = engine::Time::time();
+  if (IsRetouch(other, now)) return;
+  lastTouched_ = other;
+  lastTouchedTime_ = now;
   const std::string tag = other->tag;
   Vec2 point = collision.contactCount > 0 ? collision.contacts[0].point : Position();
   if (tag == "Goal") {
@@ -247,6 +253,10 @@ void Ball::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (isShadowBall && IsShadowHitTag(tag)) ReduceShadowHp();
   if (glow) glow->Shake();
   UpdateDisplay();
+}
+
+bool Ball::IsRetouch(const engine::GameObject* other, float now) const {
+  return lastTouchedTime_ >= 0 && other == lastTouched_.get() && now - lastTouchedTime_ <= kRetouchTime;
 }
 
 void Ball::OnCollisionExit2D(const engine::Collision2D&) { UpdateDisplay(); }

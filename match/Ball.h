@@ -139,8 +139,14 @@ class Ball : public engine::Component, public engine::CollisionHandler {
   int PlayRandomSfx(const std::vector<std::string>& clips) const;
   void PlaySfx(const std::string& clip) const;
 
+  // Swapping the circle for the capsule (or back) while touching something
+  // starts a new contact with it; that is not a new hit.
+  bool IsRetouch(const engine::GameObject* other, float now) const;
+
   int spriteIndex_ = 0;
   bool hidden_ = false;
+  engine::ObjectRef lastTouched_;
+  float lastTouchedTime_ = -1;
   engine::Tween fade_;
 };
 

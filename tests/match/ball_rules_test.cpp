@@ -3,6 +3,8 @@
 // or a hit outside the active round does nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/Collider2D.h"
 #include "match/Character.h"
 #include "tests/match/ArenaFixture.h"
@@ -116,6 +118,39 @@ TEST_F(ArenaTest, ADeadCornerGoalIsPassedThrough) {
   EXPECT_GT(ball->Position().x, 22);  // straight through the dead goal
   EXPECT_EQ(Yellow()->hp, teamHp);
 }
+
+}  // namespace
+}  // namespace arena_test
+
+namespace arena_test {
+namespace {
+
+// A slow ball drops below the oval speed as it bounces and swaps its capsule
+// for the circle while still touching the goal: that is still one hit.
+struct SlowHit {
+  float speed;
+  float angle;
+};
+
+class BallSlowOnGoal : public ArenaTest, public ::testing::WithParamInterface<SlowHit> {};
+
+TEST_P(BallSlowOnGoal, AShapeChangeAtTheGoalIsNotASecondHit) {
+  const SlowHit& sh = GetParam();
+  game_->isActive = true;
+  Goal* goal = MakeGoal(Gameplay::CLASSIC, Yellow(), {22.2f, -1.9f});
+  float a = sh.angle * engine::kDeg2Rad;
+  Ball* ball = MakeBall({20.3f - 3 * std::cos(a), -1.9f - 3 * std::sin(a)}, {sh.speed * std::cos(a), sh.speed * std::sin(a)},
+                        Team::PURPLE);
+  ASSERT_EQ(ball->shape, Ball::OVAL);
+  StepUntilTurned(ball, 60);
+  Step(5);
+  EXPECT_EQ(ball->shape, Ball::CIRCLE);
+  EXPECT_EQ(goal->hp, 4);
+  EXPECT_NEAR(ball->Speed(), sh.speed * 0.9f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, BallSlowOnGoal,
+                         ::testing::Values(SlowHit{10.2f, 0}, SlowHit{10.5f, 0}, SlowHit{10.5f, 45}, SlowHit{11, 70}));
 
 }  // namespace
 }  // namespace arena_test
