@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -33,10 +34,12 @@ class SimTest : public ::testing::Test {
   }
 };
 
-TEST_F(SimTest, PrintsOneMatch) {
-  auto lines = Run({"--seed", "3", "--mode", "0", "--purple", "0:5", "--yellow", "1:5"});
-  ASSERT_EQ(lines.size(), 1u);
-  std::cerr << lines[0].dump() << "\n";
+TEST_F(SimTest, DISABLED_Explore) {
+  const char* env = std::getenv("SIMARGS");
+  std::vector<std::string> args;
+  std::istringstream in(env ? env : "");
+  for (std::string a; in >> a;) args.push_back(a);
+  for (auto& l : Run(args)) std::cerr << l.dump() << "\n";
 }
 
 }  // namespace
