@@ -24,7 +24,8 @@ TEST_P(BallFreeFlight, KeepsItsSpeedForASecond) {
   EXPECT_NEAR(ball->Position().y, -1.9f + speed * 0.8f, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, BallFreeFlight, ::testing::Values(150.f, 250.f));
+INSTANTIATE_TEST_SUITE_P(Speeds, BallFreeFlight, ::testing::Values(150.f, 250.f),
+                         [](const auto& info) { return "Speed" + std::to_string(static_cast<int>(info.param)); });
 
 struct BounceCase {
   const char* name;
@@ -82,7 +83,8 @@ TEST_P(BallShape, StretchesWithSpeed) {
 INSTANTIATE_TEST_SUITE_P(Speeds, BallShape,
                          ::testing::Values(ShapeCase{9, Ball::CIRCLE, 1}, ShapeCase{10, Ball::OVAL, 1},
                                            ShapeCase{45, Ball::OVAL, 1.5f}, ShapeCase{60, Ball::OVAL, 55.f / 30},
-                                           ShapeCase{150, Ball::OVAL, 55.f / 30}));
+                                           ShapeCase{150, Ball::OVAL, 55.f / 30}),
+                         [](const auto& info) { return "Speed" + std::to_string(static_cast<int>(info.param.speed)); });
 
 TEST_F(ArenaTest, PowerBallKeepsItsPictureAndScaleWhateverItsSpeed) {
   Ball* ball = MakeBall({0, 0}, {100, 0}, Team::YELLOW);

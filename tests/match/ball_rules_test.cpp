@@ -150,7 +150,11 @@ TEST_P(BallSlowOnGoal, AShapeChangeAtTheGoalIsNotASecondHit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, BallSlowOnGoal,
-                         ::testing::Values(SlowHit{10.2f, 0}, SlowHit{10.5f, 0}, SlowHit{10.5f, 45}, SlowHit{11, 70}));
+                         ::testing::Values(SlowHit{10.2f, 0}, SlowHit{10.5f, 0}, SlowHit{10.5f, 45}, SlowHit{11, 70}),
+                         [](const auto& info) {
+                           return "Speed" + std::to_string(static_cast<int>(info.param.speed * 10)) + "Angle" +
+                                  std::to_string(static_cast<int>(info.param.angle));
+                         });
 
 }  // namespace
 }  // namespace arena_test
