@@ -21,6 +21,7 @@
 #include "engine/render/DrawSystem.h"
 #include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
+#include "match/Sim.h"
 #include "persist/SaveData.h"
 #include "screens/front/BootScene.h"
 
@@ -195,10 +196,7 @@ int RunApp(int argc, char** argv) {
   engine::Resources::SetRoot(AssetsFolder(o));
   if (o.version) return PrintVersion();
   if (o.checkData) return RunCheckData();
-  if (o.sim) {
-    std::cerr << "tumbleberry: sim: computer matches are not part of this build yet\n";
-    return kBadUsage;
-  }
+  if (o.sim) return RunSim(o.simArgs);
   if (!o.matchArgs.empty() && o.scene != kMatchScene) {
     std::cerr << "tumbleberry: match options need --scene " << kMatchScene << "\n";
     return kBadUsage;
