@@ -101,11 +101,13 @@ void Character::ShowUltraGlow() {
   tweens.Fade(o, 1, 0.02f).SetClock(engine::Clock::Game);
   tweens.Scale(o, Vec3(2, 2, 1), 0.22f).SetEase(engine::Ease::OutQuad).SetClock(engine::Clock::Game);
   engine::Ref<Vfx> glowRef(v);
-  tweens.Fade(o, 0, 0.2f).SetDelay(0.02f).SetClock(engine::Clock::Game).OnComplete([glowRef] {
-    if (Vfx* g = glowRef.get()) {
-      if (g->sr) g->sr->color.a = 1;
-      DetachAndEnd(*g);
-    }
+  engine::ObjectRef owner(&gameObject());
+  tweens.Fade(o, 0, 0.2f).SetDelay(0.02f).SetClock(engine::Clock::Game).OnComplete([glowRef, owner] {
+    Vfx* g = glowRef.get();
+    if (!g) return;
+    if (g->sr) g->sr->color.a = 1;
+    // Its own animation may have freed it already, and another fighter taken it since.
+    if (g->transform().parent() == owner.get()) DetachAndEnd(*g);
   });
 }
 
