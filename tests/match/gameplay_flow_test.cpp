@@ -1,0 +1,201 @@
+// The running round: start sequence timings, the end of a round by a goal or
+// by the timer, draws and ties with their coins, the fast music.
+#include <gtest/gtest.h>
+
+#include "audio/GameplayBGM.h"
+#include "match/Ball.h"
+#include "match/Goal.h"
+#include "presentation/GameCanvas.h"
+#include "presentation/HpBar.h"
+#include "presentation/LabelRound.h"
+#include "presentation/VfxManager.h"
+#include "tests/match/GameplayFixture.h"
+
+namespace gameplay_test {
+namespace {
+
+struct RoundLog {
+  int rounds = 0;
+  Gameplay::RoundResult last;
+};
+
+class FlowTest : public GameplayTest {
+ protected:
+  FlowTest() {
+    Humans(Character::ORLAN, Character::PELKA);
+    Gameplay::onRoundEnd = [this](Gameplay&, const Gameplay::RoundResult& r) {
+      ++log_.rounds;
+      log_.last = r;
+    };
+  }
+  RoundLog log_;
+};
+
+TEST_F(FlowTest, StartSequenceActivatesTheRoundAtItsTimes) {
+  Gameplay& g = Load(Gameplay::CLASSIC);
+  // StartGame comes 1.4 s after the cover opens; everything below counts from it.
+  Seconds(1.4f + 0.5f);
+  EXPECT_TRUE(g.ball->isHidden());
+  EXPECT_FALSE(Played("sounds/voice/round 1"));
+  Seconds(0.4f);  // 0.9 s: the ball is out, the round is announced
+  EXPECT_FALSE(g.ball->isHidden());
+  EXPECT_TRUE(Played("sounds/voice/round 1"));
+  EXPECT_EQ(g.labelRound->sprite, 0);
+  EXPECT_EQ(g.numberRound->sprite, 1);
+  Seconds(0.8f);  // 1.7 s: the round number effect
+  EXPECT_EQ(VfxManager::instance->lists[VfxManager::NUMBER1].size(), 1u);
+  Seconds(0.6f);  // 2.3 s: the smash call
+  EXPECT_TRUE(Played("sounds/voice/smash"));
+  Seconds(0.8f);  // 3.1 s
+  EXPECT_FALSE(g.isActive);
+  EXPECT_FALSE(g.isPauseReady);
+  Seconds(0.2f);  // 3.3 s
+  EXPECT_TRUE(g.isActive);
+  EXPECT_TRUE(g.isPauseReady);
+  EXPECT_TRUE(SoundManager::instance->isBattle);
+  EXPECT_EQ(SoundManager::instance->bgmClip(), GameplayBGM::instance->Normal);
+}
+
+TEST_F(FlowTest, FinalRoundHasItsOwnCaptionAndCall) {
+  Gameplay::scores = {1, 1};
+  gd_->curRound = 3;
+  Gameplay& g = Load(Gameplay::CLASSIC);
+  Seconds(1.4f + 2.0f);
+  EXPECT_TRUE(g.IsFinalRound());
+  EXPECT_EQ(g.labelRound->sprite, 1);
+  EXPECT_EQ(g.numberRound->sprite, 0);
+  EXPECT_TRUE(Played("sounds/voice/final round"));
+  EXPECT_FALSE(Played("sounds/voice/round 3"));
+  EXPECT_TRUE(VfxManager::instance->lists[VfxManager::NUMBER3].empty());
+}
+
+TEST_F(FlowTest, TimerCountsDownInWholeSecondsRoundedUp) {
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  EXPECT_EQ(g.canvas->timerText(), "99");
+  Seconds(1.5f);
+  EXPECT_EQ(g.canvas->timerText(), "98");
+  EXPECT_NEAR(g.gameTime, 99 - 1.5f, 0.1f);
+}
+
+TEST_F(FlowTest, GoalDownEndsTheRoundAndTheNextRoundFollows) {
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  g.SetHp(&g.teams[1], 0);
+  EXPECT_TRUE(g.isGameOver);
+  EXPECT_TRUE(g.teams[1].chars[0]->isDead);
+  EXPECT_FALSE(g.teams[0].chars[0]->isDead);
+  EXPECT_EQ(log_.rounds, 0);
+  Seconds(0.15f);
+  ASSERT_EQ(log_.rounds, 1);
+  EXPECT_EQ(log_.last.winner, &g.teams[0]);
+  EXPECT_FALSE(log_.last.matchOver);
+  EXPECT_EQ(Gameplay::scores, (std::array<int, 2>{1, 0}));
+  EXPECT_EQ(gd_->curRound, 2);
+  EXPECT_FALSE(g.isActive);
+  EXPECT_EQ(Splash::GetCoin(), 0);
+  // Hits after the decision change nothing.
+  g.SetHp(&g.teams[0], 1);
+  EXPECT_EQ(g.teams[0].hp, 5);
+  // The scene reloads for round 2 with the score carried.
+  Seconds(2.8f + 1.2f + 0.2f);
+  ASSERT_NE(Gameplay::instance, &g);
+  EXPECT_EQ(Gameplay::instance->curRound, 2);
+  EXPECT_EQ(Gameplay::scores, (std::array<int, 2>{1, 0}));
+}
+
+TEST_F(FlowTest, MatchWonPaysThirtyCoinsAndResetsTheScores) {
+  Gameplay::scores = {0, 1};
+  gd_->curRound = 2;
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  g.SetHp(&g.teams[0], 0);
+  Seconds(0.15f);
+  ASSERT_EQ(log_.rounds, 1);
+  EXPECT_TRUE(log_.last.matchOver);
+  EXPECT_EQ(log_.last.matchWinner, &g.teams[1]);
+  EXPECT_EQ(Splash::GetCoin(), 30);
+  EXPECT_EQ(Gameplay::scores, (std::array<int, 2>{0, 0}));
+  // The goal's shatter slows time to 0.1 for 0.2 s of game time, so the call
+  // due 2.8 s of game time later comes about 4.6 s of real time later.
+  Seconds(5.f);
+  EXPECT_TRUE(Played("sounds/voice/winner yellow"));
+}
+
+struct TimeUpCase {
+  const char* name;
+  std::array<int, 2> scoresBefore;
+  std::array<int, 2> hp;
+  std::array<int, 2> scoresAfter;
+  bool matchOver;
+  bool tie;
+  int coins;
+};
+
+class TimeUpTest : public FlowTest, public ::testing::WithParamInterface<TimeUpCase> {};
+
+TEST_P(TimeUpTest, TimerRunsOut) {
+  const TimeUpCase& c = GetParam();
+  Gameplay::scores = c.scoresBefore;
+  gd_->curRound = c.scoresBefore[0] + c.scoresBefore[1] + 1;
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  g.SetHp(&g.teams[0], c.hp[0]);
+  g.SetHp(&g.teams[1], c.hp[1]);
+  g.gameTime = 0.01f;
+  Seconds(0.05f);
+  EXPECT_TRUE(g.isGameOver);
+  EXPECT_FALSE(g.isActive);
+  EXPECT_TRUE(Played("sounds/voice/time up"));
+  EXPECT_EQ(log_.rounds, 0);
+  Seconds(1.2f);
+  ASSERT_EQ(log_.rounds, 1);
+  EXPECT_EQ(log_.last.matchOver, c.matchOver);
+  EXPECT_EQ(log_.last.tie, c.tie);
+  if (c.hp[0] != c.hp[1]) {
+    Team* loser = c.hp[0] < c.hp[1] ? &g.teams[0] : &g.teams[1];
+    EXPECT_EQ(log_.last.winner, g.OtherTeam(loser));
+    EXPECT_TRUE(loser->chars[0]->isDead);
+  } else {
+    EXPECT_EQ(log_.last.winner, nullptr);
+    EXPECT_TRUE(g.teams[0].chars[0]->isDead && g.teams[1].chars[0]->isDead);
+  }
+  if (!c.matchOver) {
+    EXPECT_EQ(Gameplay::scores, c.scoresAfter);
+  }
+  EXPECT_EQ(Splash::GetCoin(), c.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, TimeUpTest,
+    ::testing::Values(TimeUpCase{"FewerHitPointsLose", {0, 0}, {5, 3}, {1, 0}, false, false, 0},
+                      TimeUpCase{"DrawnRoundScoresBoth", {0, 0}, {4, 4}, {1, 1}, false, false, 20},
+                      TimeUpCase{"DrawInTheFinalRoundTies", {1, 1}, {2, 2}, {0, 0}, true, true, 20},
+                      TimeUpCase{"DrawThatEndsTheMatchForOne", {1, 0}, {3, 3}, {0, 0}, true, false, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FlowTest, LowHitPointsSwitchToTheFastTrackOnce) {
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  int starts = SoundManager::instance->bgmStarts();
+  g.SetHp(&g.teams[0], 3);
+  EXPECT_FALSE(g.isFast);
+  g.AddHp(&g.teams[0], -1);
+  EXPECT_EQ(g.teams[0].hp, 2);
+  EXPECT_TRUE(g.isFast);
+  EXPECT_EQ(SoundManager::instance->bgmClip(), GameplayBGM::instance->Fast);
+  EXPECT_EQ(SoundManager::instance->bgmStarts(), starts + 1);
+  g.AddHp(&g.teams[1], -4);
+  EXPECT_EQ(SoundManager::instance->bgmStarts(), starts + 1);
+}
+
+TEST_F(FlowTest, GoalHitsCountOnlyWhileTheRoundRuns) {
+  Gameplay& g = Load(Gameplay::CLASSIC);
+  g.AddHp(&g.teams[1], -2);
+  EXPECT_EQ(g.teams[1].hp, 5);
+  Seconds(4.7f);
+  g.AddHp(&g.teams[1], -2);
+  EXPECT_EQ(g.teams[1].hp, 3);
+  // The HUD row of the team shows as many pips as it has hit points.
+  int shown = 0;
+  for (auto& pip : g.canvas->hpBars[1]) shown += pip->isVisible ? 1 : 0;
+  EXPECT_EQ(shown, 3);
+}
+
+}  // namespace
+}  // namespace gameplay_test
