@@ -1,9 +1,13 @@
 #include "app/SceneList.h"
 
+#include <string>
+
+#include "app/MatchStart.h"
 #include "engine/core/Runtime.h"
 #include "extras/Opening.h"
 #include "match/MatchScene.h"
 #include "screens/front/BootScene.h"
+#include "screens/front/StandInTitle.h"
 
 namespace tumbleberry {
 
@@ -17,6 +21,16 @@ void RegisterScenes(engine::Runtime& rt) {
       CreatePersistentManagers(r);
       build(r);
     };
+  };
+  // Menu screens this build does not have yet show the stand-in title,
+  // which starts a match against the computer.
+  for (const char* menu : {"Title", "SelectLanguageFirst", "MainMenu", "BattleSettings", "StageSelect", "CharSelect",
+                           "ArcadeEnemy", "Continue", "Story", "Thanks"})
+    scenes.Register(menu, withManagers(BuildStandInTitle));
+  StandInTitle::prepareMatch = [] {
+    MatchStart match;
+    std::string error;
+    return ParseMatchStart({}, match, error) && ApplyMatchStart(match, error);
   };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));

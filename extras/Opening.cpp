@@ -1,12 +1,12 @@
 #include "extras/Opening.h"
 
 #include "data/GameData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
-#include "engine/render/RectTransform.h"
-#include "engine/render/Image.h"
 #include "persist/SaveData.h"
+#include "screens/front/ScreenTransititon.h"
+#include "screens/front/StandInTitle.h"
 
 namespace tumbleberry {
 
@@ -16,7 +16,14 @@ void Opening::Awake() {
 
 void Opening::Start() {
   LoadData();
+  auto& source = gameObject().AddComponent<engine::AudioSource>();
+  source.Play(engine::AudioClip::Load(opSoundClip), false);
+  opSound_ = &source;
   ToTitle();
+}
+
+void Opening::StopMusic() {
+  if (opSound_) opSound_->Stop();
 }
 
 void Opening::LoadData() {
@@ -32,26 +39,23 @@ const char* Opening::NextScene() {
 }
 
 void Opening::ToTitle() {
+  // The fanfare fades out under the cover; it runs on real time like the cover.
+  if (opSound_) {
+    engine::AudioSource* source = opSound_.get();
+    gameObject().runtime().tweens().Float(source->volume(), 0.f, 1.f, [source](float v) { source->SetVolume(v); },
+                                          &gameObject()).SetClock(engine::Clock::Real);
+    Invoke("StopMusic", 1.f, [this] { StopMusic(); }, engine::Clock::Real);
+  }
   isActive = false;
   if (GameData::instance) GameData::instance->isFirstintro = false;
-  auto& scenes = gameObject().runtime().scenes();
-  // Screens that are not in this build yet leave the opening on screen.
-  if (scenes.IsRegistered(NextScene())) scenes.LoadInBackground(NextScene());
+  if (ScreenTransititon::instance)
+    ScreenTransititon::instance->Close(NextScene(), 0, ScreenTransititon::NORMAL);
+  else
+    gameObject().runtime().scenes().LoadInBackground(NextScene());
 }
 
 void BuildOpeningScene(engine::Runtime& rt) {
-  engine::GameObject* cam = rt.CreateObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->AddComponent<engine::Camera>().backgroundColor = {0.09f, 0.04f, 0.14f, 1};
-
-  // The name of the game on the cover while the next screen loads.
-  engine::GameObject* canvas = rt.CreateObject("Canvas");
-  canvas->AddComponent<engine::RectTransform>();
-  canvas->AddComponent<engine::Canvas>();
-  engine::GameObject* logo = rt.CreateObject("Logo", canvas);
-  logo->AddComponent<engine::RectTransform>().sizeDelta = {1300, 420};
-  logo->AddComponent<engine::Image>().sprite = "title_logo";
-
+  BuildLogoCanvas(rt);
   rt.CreateObject("Opening")->AddComponent<Opening>();
 }
 

@@ -8,6 +8,7 @@
 #include "persist/ResolutionManager.h"
 #include "persist/SaveData.h"
 #include "persist/TextData.h"
+#include "screens/front/ScreenTransititon.h"
 #include "screens/front/Splash.h"
 
 namespace tumbleberry {
@@ -30,6 +31,7 @@ void CreatePersistentManagers(engine::Runtime& rt) {
   Create<AchievementManager>(rt, "AchievementManager");
   Create<ResolutionManager>(rt, "ResolutionManager");
   Create<GalleryData>(rt, "GalleryData");
+  Create<ScreenTransititon>(rt, "ScreenTransititon");
 }
 
 void BuildBootScene(engine::Runtime& rt) {

@@ -23,7 +23,7 @@ class OpeningTest : public testing_support::GameTest {
 
 TEST_F(OpeningTest, AFreshInstallGoesStraightToTheTitle) {
   rt_.scenes().LoadNow("Splash");
-  Frames(10);
+  Frames(150);
   EXPECT_EQ(reached_, "Title");
   ASSERT_NE(SaveData::instance, nullptr);
   EXPECT_TRUE(SaveData::instance->dataLoaded);
@@ -33,17 +33,17 @@ TEST_F(OpeningTest, AFreshInstallGoesStraightToTheTitle) {
 TEST_F(OpeningTest, AfterAResetTheFirstRunLanguageScreenComes) {
   store_->SetInt("firstboot", 0);
   rt_.scenes().LoadNow("Splash");
-  Frames(10);
+  Frames(150);
   EXPECT_EQ(reached_, "SelectLanguageFirst");
 }
 
 TEST_F(OpeningTest, ComingBackDoesNotReloadTheRecord) {
   rt_.scenes().LoadNow("Splash");
-  Frames(10);
+  Frames(150);
   SaveData::instance->data.volBgm = 0.25f;  // changed in memory, not saved
   GameData::instance->isAttractMode = true;
   rt_.scenes().LoadNow("Opening");
-  Frames(10);
+  Frames(150);
   EXPECT_EQ(SaveData::instance->data.volBgm, 0.25f);
   EXPECT_FALSE(GameData::instance->isAttractMode);
   EXPECT_EQ(reached_, "Title");
