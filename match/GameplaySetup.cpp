@@ -120,7 +120,8 @@ void Gameplay::LoadData() {
     chosen = engine::Random::Range(CLASSIC, RING);
   SetMode(chosen);
   if (!gd) return;
-  maxScore = gd->maxScore;
+  // The bonus stage is one round that the player always wins.
+  maxScore = mode == MINIGAME ? 1 : gd->maxScore;
   maxRound = 2 * maxScore - 1;
   curRound = gd->curRound;
   const auto& g = gd->data.gameplay;

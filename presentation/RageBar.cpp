@@ -1,6 +1,7 @@
 #include "presentation/RageBar.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 
 namespace tumbleberry {
@@ -22,6 +23,7 @@ void RageBar::Awake() {
 void RageBar::SetMode(int _mode) {
   mode = _mode;
   sprite = sprites[(mode + 2 * idx) & 3];
+  if (auto* img = gameObject().GetComponent<engine::Image>()) img->sprite = sprite;
 }
 
 void RageBar::SetIdx(int _idx) {
