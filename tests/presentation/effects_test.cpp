@@ -1,0 +1,147 @@
+#include <set>
+#include <typeinfo>
+
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "presentation/AnimatedVfx.h"
+#include "presentation/BallTrail.h"
+#include "presentation/BurstVfx.h"
+#include "presentation/Dash.h"
+#include "presentation/FancyText.h"
+#include "presentation/MatchLook.h"
+#include "presentation/SnatchPart.h"
+#include "presentation/VfxManager.h"
+#include "tests/presentation/LookFixture.h"
+
+namespace look_test {
+namespace {
+
+using namespace tumbleberry;
+
+class EffectsTest : public LookTest {
+ protected:
+  EffectsTest() : vfx(BuildVfxManager(rt_)) {}
+  VfxManager& vfx;
+};
+
+TEST_F(EffectsTest, EveryEffectNumberMakesAnEffectWhosePicturesAreInTheArt) {
+  for (int id = 0; id < VfxManager::COUNT; ++id) {
+    Vfx* v = vfx.GetVfx(id);
+    ASSERT_NE(v, nullptr) << id;
+    ASSERT_NE(v->sr, nullptr) << id;
+    EXPECT_GE(draw_->art().FindSprite(v->sr->sprite), 0) << id << " " << v->sr->sprite;
+    if (auto* a = v->gameObject().GetComponent<engine::Animator>()) {
+      EXPECT_FALSE(a->currentState().empty()) << "effect " << id << " has no animation";
+    }
+  }
+  EXPECT_EQ(vfx.GetVfx(VfxManager::COUNT), nullptr);
+}
+
+TEST_F(EffectsTest, EffectsUseTheKindTheirUseNeeds) {
+  EXPECT_NE(dynamic_cast<BallTrail*>(vfx.GetVfx(VfxManager::BALLTRAIL)), nullptr);
+  EXPECT_NE(dynamic_cast<Dash*>(vfx.GetVfx(VfxManager::DASH)), nullptr);
+  auto* snatch = dynamic_cast<SnatchPart*>(vfx.GetVfx(VfxManager::SNATCHPART));
+  ASSERT_NE(snatch, nullptr);
+  EXPECT_NE(snatch->tr, nullptr);
+  for (int id : {VfxManager::WALLHIT, VfxManager::GOALHIT1, VfxManager::GOALHIT2, VfxManager::MINIONHIT,
+                 VfxManager::PLAYERSMASH1, VfxManager::PLAYERSMASH2})
+    EXPECT_NE(dynamic_cast<BurstVfx*>(vfx.GetVfx(id)), nullptr) << id;
+  auto* dash = static_cast<Dash*>(vfx.GetVfx(VfxManager::DASH));
+  dash->SetSprite(3 + 8 * 10 + 4);  // KORVAN, yellow, downwards: the last picture
+  EXPECT_EQ(dash->sr->sprite, "vfx_9_87");
+}
+
+TEST_F(EffectsTest, PoolsHandOutFreeEffectsAndReuseEndedOnes) {
+  Vfx* a = vfx.GetVfx(VfxManager::WALLHIT);
+  a->Begin();
+  Vfx* b = vfx.GetVfx(VfxManager::WALLHIT);
+  EXPECT_NE(a, b);
+  b->Begin();
+  EXPECT_EQ(vfx.lists[VfxManager::WALLHIT].size(), 2u);
+  a->End();
+  EXPECT_EQ(vfx.GetVfx(VfxManager::WALLHIT), a);
+  EXPECT_EQ(vfx.lists[VfxManager::WALLHIT].size(), 2u);
+}
+
+TEST_F(EffectsTest, AnAnimatedEffectFreesItsSlotAtItsLastFrame) {
+  Vfx* v = vfx.GetVfx(VfxManager::MINIONHIT);
+  Frames(1);
+  v->transform().SetPosition({3, 4, 0});
+  v->Begin();
+  Frames(2);
+  EXPECT_TRUE(v->isActive);
+  EXPECT_FALSE(Drawn("vfx_5_0").empty() && Drawn("vfx_5_1").empty());
+  Frames(20);  // four frames at 20 per second
+  EXPECT_FALSE(v->isActive);
+  EXPECT_FALSE(v->sr->enabled);
+  EXPECT_EQ(vfx.GetVfx(VfxManager::MINIONHIT), v);
+}
+
+TEST_F(EffectsTest, TheBallSpawnShowsWithoutBeginAndHidesWhenItsAnimationIsOver) {
+  Vfx* spawn = vfx.GetVfx(VfxManager::BALLSPAWN);
+  Frames(1);
+  EXPECT_FALSE(Drawn("vfx_8_0").empty());
+  Frames(45);  // six frames at 10 per second
+  EXPECT_FALSE(spawn->sr->enabled);
+  for (int f = 0; f < 6; ++f) EXPECT_TRUE(Drawn("vfx_8_" + std::to_string(f)).empty());
+}
+
+TEST_F(EffectsTest, AHitThrowsSparksThatOutliveItsPicture) {
+  Vfx* v = vfx.GetVfx(VfxManager::GOALHIT1);
+  Frames(1);
+  v->Begin();
+  Frames(1);
+  EXPECT_GT(Drawn("ball_particle").size(), 5u);
+  v->End();
+  Frames(1);
+  EXPECT_FALSE(Drawn("ball_particle").empty());
+  Frames(40);
+  EXPECT_TRUE(Drawn("ball_particle").empty());
+}
+
+class AnnouncerTest : public LookTest {};
+
+TEST_F(AnnouncerTest, EachTypeShowsItsOwnPicture) {
+  engine::Template pre = FancyTextTemplate();
+  std::set<std::string> seen;
+  for (int type = 0; type < FancyText::COUNT; ++type) {
+    auto* text = pre.Instantiate({})->GetComponent<FancyText>();
+    text->SetType(type);
+    EXPECT_EQ(text->sr->sprite, "fancy_text_" + std::to_string(type));
+    EXPECT_GE(draw_->art().FindSprite(text->sr->sprite), 0);
+    seen.insert(text->sr->sprite);
+  }
+  EXPECT_EQ(seen.size(), static_cast<size_t>(FancyText::COUNT));
+}
+
+TEST_F(AnnouncerTest, SmashTextsEndByThemselvesAndWinnerTextsStay) {
+  engine::Template pre = FancyTextTemplate();
+  auto make = [&](int type) {
+    auto* t = pre.Instantiate({})->GetComponent<FancyText>();
+    t->SetType(type);
+    t->Begin(0.2f);
+    return engine::ObjectRef(&t->gameObject());
+  };
+  engine::ObjectRef smash = make(FancyText::SMASH), outline = make(FancyText::SMASHOUTLINE),
+                    winner = make(FancyText::WINNER), win = make(FancyText::WIN2);
+  Frames(100);
+  EXPECT_FALSE(smash);
+  EXPECT_FALSE(outline);
+  ASSERT_TRUE(winner);
+  ASSERT_TRUE(win);
+  EXPECT_NEAR(winner.get()->transform().position().x, 0, 0.01f);
+  EXPECT_EQ(win.get()->GetComponent<engine::SpriteRenderer>()->sortingOrder, 12);
+}
+
+TEST_F(AnnouncerTest, OverlaysPopInAtTheirOwnSize) {
+  engine::GameObject* o = OverlayTemplate("fancy_smash", true).Instantiate({0, -1.9f, 0});
+  Frames(2);
+  EXPECT_LT(o->transform().localScale.x, 1);
+  Frames(30);
+  EXPECT_NEAR(o->transform().localScale.x, 1, 1e-3f);
+  EXPECT_FALSE(Drawn("fancy_smash").empty());
+}
+
+}  // namespace
+}  // namespace look_test
