@@ -1,0 +1,136 @@
+#include "engine/render/SpriteRenderer.h"
+#include "presentation/Background.h"
+#include "presentation/BackgroundBuilder.h"
+#include "presentation/PlanetEarth.h"
+#include "presentation/PlanetMars.h"
+#include "presentation/PlanetNeptune.h"
+#include "presentation/PlanetSaturn.h"
+#include "presentation/ScanLines.h"
+#include "tests/presentation/LookFixture.h"
+
+namespace look_test {
+namespace {
+
+using namespace tumbleberry;
+
+class BackgroundTest : public LookTest {
+ protected:
+  BackgroundTest() : bg(EnsureBackground(rt_, Background::EARTH)) {}
+  ~BackgroundTest() override { bg.gamePaused = false; }
+  Background& bg;
+
+  engine::GameObject* Planet(int id) const { return bg.planets[static_cast<size_t>(id)].get(); }
+  template <class T>
+  T& Scenery(int id) const {
+    return *Planet(id)->GetComponent<T>();
+  }
+};
+
+TEST_F(BackgroundTest, OneBackdropPerPlanetAndExactlyTheChosenOneShows) {
+  ASSERT_EQ(bg.planets.size(), 7u);
+  for (int id = Background::EARTH; id <= Background::RANDOM; ++id) {
+    bg.SetId(id);
+    Frames(1);
+    for (int other = 0; other < 7; ++other) EXPECT_EQ(Planet(other)->activeSelf(), other == id) << id;
+    const char* names[] = {"earth", "mars", "venus", "jupiter", "saturn", "neptune", "random"};
+    EXPECT_EQ(Drawn(std::string("bg_") + names[id] + "_far").size(), 1u) << id;
+  }
+  EXPECT_EQ(&EnsureBackground(rt_, Background::MARS), &bg);
+  EXPECT_EQ(bg.id, Background::RANDOM);
+}
+
+TEST_F(BackgroundTest, EverythingThatDriftsStandsStillInAPause) {
+  struct Moving {
+    int planet;
+    engine::GameObject* obj;
+  };
+  std::vector<Moving> moving = {
+      {Background::EARTH, Scenery<PlanetEarth>(0).moon.get()},
+      {Background::EARTH, Scenery<PlanetEarth>(0).stars[5].get()},
+      {Background::MARS, Scenery<PlanetMars>(1).mars.get()},
+      {Background::MARS, Scenery<PlanetMars>(1).satellites[0].get()},
+      {Background::SATURN, Scenery<PlanetSaturn>(4).saturn.get()},
+      {Background::NEPTUNE, Scenery<PlanetNeptune>(5).neptune.get()},
+      {Background::NEPTUNE, Scenery<PlanetNeptune>(5).stars[0].get()},
+  };
+  for (const Moving& m : moving) {
+    bg.SetId(m.planet);
+    Frames(2);
+    bg.gamePaused = true;
+    engine::Vec3 before = m.obj->transform().localPosition;
+    Frames(30);
+    EXPECT_EQ(m.obj->transform().localPosition.x, before.x) << m.obj->name;
+    EXPECT_EQ(m.obj->transform().localPosition.y, before.y) << m.obj->name;
+    bg.gamePaused = false;
+    Frames(30);
+    engine::Vec3 after = m.obj->transform().localPosition;
+    EXPECT_TRUE(after.x != before.x || after.y != before.y) << m.obj->name;
+  }
+}
+
+TEST_F(BackgroundTest, NeptuneBobsBetweenItsStartHeightAndTwoUnitsBelow) {
+  bg.SetId(Background::NEPTUNE);
+  Frames(1);
+  auto& n = Scenery<PlanetNeptune>(Background::NEPTUNE);
+  const float top = n.maxY;
+  float low = top, high = -100;
+  bool turnedUp = false;
+  for (int i = 0; i < 1200; ++i) {
+    n.Step();
+    float y = n.neptune.get()->transform().localPosition.y;
+    low = std::min(low, y);
+    high = std::max(high, y);
+    turnedUp = turnedUp || n.neptuneSpeed > 0;
+  }
+  EXPECT_TRUE(turnedUp);
+  EXPECT_NEAR(low, top - 2, 0.03f);
+  EXPECT_NEAR(high, top, 0.03f);
+}
+
+TEST_F(BackgroundTest, StarLayersWrapAroundANinetySixUnitLoop) {
+  auto& earth = Scenery<PlanetEarth>(Background::EARTH);
+  engine::GameObject* layer = earth.stars[4].get();
+  layer->transform().localPosition.x = -47.99f;
+  earth.Step();
+  EXPECT_NEAR(layer->transform().localPosition.x, -48.002f + 96, 1e-3f);
+  auto& mars = Scenery<PlanetMars>(Background::MARS);
+  mars.stars[0].get()->transform().localPosition.x = 47.999f;
+  mars.Step();
+  EXPECT_NEAR(mars.stars[0].get()->transform().localPosition.x, 48.003f - 96, 1e-3f);
+}
+
+TEST_F(BackgroundTest, SaturnComesBackFromTheLeftWithItsHeightMirrored) {
+  bg.SetId(Background::SATURN);
+  Frames(1);
+  auto& s = Scenery<PlanetSaturn>(Background::SATURN);
+  EXPECT_FLOAT_EQ(s.saturnSpeedY, s.saturnSpeedX * -27 / 48);
+  s.saturn.get()->transform().localPosition = {41.999f, -3, 0};
+  s.Step();
+  EXPECT_FLOAT_EQ(s.saturn.get()->transform().localPosition.x, -42);
+  EXPECT_NEAR(s.saturn.get()->transform().localPosition.y, 3 - s.saturnSpeedY, 1e-4f);
+}
+
+TEST_F(BackgroundTest, TheArenaFieldMatchesTheBackdropShown) {
+  bg.SetId(Background::JUPITER);
+  engine::GameObject* field = BuildArenaField(rt_);
+  EXPECT_EQ(field->GetComponent<engine::SpriteRenderer>()->sprite, "bg_jupiter_arena");
+}
+
+TEST_F(BackgroundTest, ScanLinesStartHiddenAndTheUKeyTogglesThem) {
+  engine::GameObject* o = rt_.CreateObject("ScanLines");
+  auto& sr = o->AddComponent<engine::SpriteRenderer>();
+  sr.sprite = "bg_scanlines";
+  auto& lines = o->AddComponent<ScanLines>();
+  EXPECT_EQ(sr.color.a, 0);
+  for (bool shown : {true, false}) {
+    input_->SetKey(engine::Key::U, true);
+    Frames(1);
+    input_->SetKey(engine::Key::U, false);
+    Frames(1);
+    EXPECT_EQ(lines.isHidden, !shown);
+    EXPECT_EQ(sr.color.a, shown ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace look_test
