@@ -52,7 +52,9 @@ void CheckCharacter(const CharacterJson& c, int id, std::vector<DataProblem>& ou
   }
   for (auto [name, v] : {std::pair{"initPower", c.initPower}, std::pair{"addPower", c.addPower}})
     if (v < 0 || v > kMaxPower) out.push_back({at + name, Num(v) + " is outside 0-150 and is clamped"});
-  if (c.smashCooldown < 0) out.push_back({at + "smashCooldown", "is negative"});
+  // A swing that misses ends when the cooldown does; a shorter one would hold the fighter.
+  if (c.smashCooldown < c.smashActive)
+    out.push_back({at + "smashCooldown", Num(c.smashCooldown) + " is shorter than smashActive " + Num(c.smashActive)});
   if (c.ultraDuration <= 0) out.push_back({at + "ultraDuration", "must be above 0", true});
   int need = UltraParamCount(id);
   if (static_cast<int>(c.ultraParams.size()) < need)

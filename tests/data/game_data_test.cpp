@@ -86,6 +86,19 @@ TEST(GameDataFile, BrokenOrMissingFileIsAnErrorNotACrash) {
   EXPECT_NE(LoadError(assets).find("game_data"), std::string::npos);
 }
 
+TEST(GameDataCheck, ACooldownShorterThanTheSwingIsReported) {
+  engine::Resources::SetRoot(TB_SOURCE_ASSETS);
+  GameDataJson d;
+  std::string error;
+  ASSERT_TRUE(LoadGameDataFile(kFile, d, error)) << error;
+  d.characters[9].smashActive = 0.5f;
+  d.characters[9].smashCooldown = 0.3f;
+  bool found = false;
+  for (const DataProblem& p : CheckGameData(d))
+    found |= p.field == "characters[9].smashCooldown" && p.problem == "0.3 is shorter than smashActive 0.5";
+  EXPECT_TRUE(found);
+}
+
 TEST(GameDataCheck, WavesBeyondTheBonusStageLimitsAreReported) {
   GameDataJson d;
   d.gameplay.minigameWave = {8, 5, 9};  // 5 > 10 - 8 hidden, and 22 icons
