@@ -23,13 +23,13 @@ using engine::GameObject;
 using engine::Vec2;
 
 // The touch controls sit a little transparent over the arena.
-constexpr float kTouchAlpha = 0.8f;
+constexpr float kTouchAlpha = 0.7f;
 
 struct TouchPlace {
   Vec2 at;
   float size;
 };
-constexpr TouchPlace kStick{{-700, -290}, 300};
+constexpr TouchPlace kStick{{-610, -300}, 300};
 constexpr float kKnob = 140;
 constexpr TouchPlace kSmash{{730, -320}, 200};
 constexpr TouchPlace kDash{{500, -410}, 180};
@@ -89,8 +89,10 @@ TouchHandlers MatchHandlers(Gameplay& game) {
 
 void BuildTouchControls(GameCanvas& cv, Gameplay& game) {
   GameObject* root = cv.gameObject().transform().parent();
-  GameObject* group = ui::Object("TouchControls", root, {}, {0, 0});
-  auto& tc = group->AddComponent<TouchControls>();
+  // The controls stay awake to notice when they are wanted; only their pictures hide.
+  GameObject* holder = ui::Object("TouchControls", root, {}, {0, 0});
+  GameObject* group = ui::Object("Pictures", holder, {}, {0, 0});
+  auto& tc = holder->AddComponent<TouchControls>();
   tc.group = group;
   tc.handlers = MatchHandlers(game);
   engine::Ref<Gameplay> g = &game;

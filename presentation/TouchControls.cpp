@@ -135,9 +135,10 @@ void TouchControls::UpdateLook() {
 
 void TouchControls::Update() {
   bool want = Wanted() && (!playing || playing());
-  if (want != shown_) {
+  if (want != shown_ || !applied_) {
     if (!want) ReleaseAll();
     Show(want);
+    applied_ = true;
   }
   if (!shown_) return;
   bool menu = paused && paused();

@@ -62,7 +62,7 @@ class TouchControls : public engine::Component {
   engine::ObjectRef group;
   engine::ObjectRef stickBase;
   engine::ObjectRef knob;
-  engine::Vec2 stickCentre{-700, -290};
+  engine::Vec2 stickCentre{-610, -300};
   float stickRadius = 125;
   // Share of the stick's radius it ignores, so a resting thumb does not walk.
   float deadZone = 0.18f;
@@ -89,6 +89,7 @@ class TouchControls : public engine::Component {
   bool Usable(int button) const;
   bool shown_ = false;
   bool menuShown_ = false;
+  bool applied_ = false;
   int stickTouch_ = -1;
   engine::Vec2 stickDir_{};
   std::vector<int> held_;

@@ -104,18 +104,19 @@ TEST_F(TouchTest, AHiddenUltraButtonAndTheMenuKeepTheirTouchesFromTheMatch) {
 }
 
 TEST_F(TouchTest, TheControlsShowOnATouchScreenOrWhenAskedFor) {
-  tc->group = &tc->gameObject();
-  TouchControls::forceShow = false;
-  input_->SetTouchSupported(false);
-  Frames(1);
-  EXPECT_FALSE(tc->shown());
-  input_->SetTouchSupported(true);
-  Frames(1);
-  EXPECT_TRUE(tc->shown());
-  input_->SetTouchSupported(false);
-  TouchControls::forceShow = true;
-  Frames(1);
-  EXPECT_TRUE(tc->shown());
+  engine::GameObject* pictures = rt_.CreateObject("Pictures", &tc->gameObject());
+  tc->group = pictures;
+  struct Case {
+    bool device, forced, shown;
+  };
+  for (Case c : {Case{false, false, false}, Case{true, false, true}, Case{false, false, false},
+                 Case{false, true, true}, Case{true, true, true}, Case{false, false, false}}) {
+    input_->SetTouchSupported(c.device);
+    TouchControls::forceShow = c.forced;
+    Frames(1);
+    EXPECT_EQ(tc->shown(), c.shown) << c.device << c.forced;
+    EXPECT_EQ(pictures->activeSelf(), c.shown);
+  }
   TouchControls::forceShow = false;
 }
 
