@@ -37,8 +37,10 @@ TEST_F(FighterTest, SwingTimingsFollowTheRecord) {
 }
 
 TEST_F(FighterTest, ACooldownShorterThanTheSwingFreesTheFighterForGood) {
-  const CharacterJson& r = Record(Character::FELISE);
-  ASSERT_GT(r.smashActive, r.smashCooldown);
+  // A record whose swing outlasts its cooldown (the data check reports one).
+  CharacterJson& r = Record(Character::FELISE);
+  r.smashActive = 0.5f;
+  r.smashCooldown = 0.3f;
   Character* c = MakeFighter(Character::FELISE, Purple());
   Swing(c);
   Wait(r.smashCooldown + 0.02f);
