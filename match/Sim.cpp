@@ -78,9 +78,9 @@ bool CheckCombination(SimOptions& o, std::string& error) {
       error = "--mode -1 is the attract match, which picks its own fighters, team sizes and rounds";
       return false;
     }
+    if (!custom) return true;
     // Any choice of fighters or rounds plays a set match on a random variant.
-    if (custom) o.mode = Gameplay::MODE_RANDOM;
-    return true;
+    o.mode = Gameplay::MODE_RANDOM;
   }
   if (o.mode == Gameplay::MINIGAME) {
     if (o.versusSet || !o.yellow.empty() || o.purple.size() > 1) {

@@ -1,7 +1,7 @@
+// The sim command: its arguments, and that a seed always plays the same matches.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -19,27 +19,81 @@ class SimTest : public ::testing::Test {
   }
   ~SimTest() override { engine::SetLogQuiet(false); }
 
-  // The match lines of a run (the summary's CPU time differs from run to run).
-  std::vector<nlohmann::json> Run(const std::vector<std::string>& args) {
+  // Every line a run prints; the last is the summary.
+  std::vector<std::string> Run(const std::vector<std::string>& args) {
     SimOptions o;
     std::string error;
     EXPECT_TRUE(ParseSimOptions(args, o, error)) << error;
     std::ostringstream out;
     EXPECT_EQ(RunSimMatches(o, out), 0);
-    std::vector<nlohmann::json> lines;
+    std::vector<std::string> lines;
     std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);)
-      if (line.rfind("summary", 0) != 0) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
 };
 
-TEST_F(SimTest, DISABLED_Explore) {
-  const char* env = std::getenv("SIMARGS");
+struct BadArgs {
   std::vector<std::string> args;
-  std::istringstream in(env ? env : "");
-  for (std::string a; in >> a;) args.push_back(a);
-  for (auto& l : Run(args)) std::cerr << l.dump() << "\n";
+  const char* mentions;
+};
+
+class SimArgsTest : public SimTest, public ::testing::WithParamInterface<BadArgs> {};
+
+TEST_P(SimArgsTest, BadArgumentsAreRefusedWithOneLine) {
+  SimOptions o;
+  std::string error;
+  EXPECT_FALSE(ParseSimOptions(GetParam().args, o, error));
+  EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  EXPECT_EQ(RunSim(GetParam().args), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sim, SimArgsTest,
+    ::testing::Values(BadArgs{{"--matches", "0"}, "--matches"}, BadArgs{{"--matches"}, "needs a value"},
+                      BadArgs{{"--seed", "-4"}, "--seed"}, BadArgs{{"--mode", "7"}, "--mode"},
+                      BadArgs{{"--mode", "x"}, "--mode"}, BadArgs{{"--versus", "3v3"}, "--versus"},
+                      BadArgs{{"--rounds", "9"}, "--rounds"}, BadArgs{{"--purple", "11:5"}, "--purple"},
+                      BadArgs{{"--yellow", "3:0"}, "--yellow"}, BadArgs{{"--purple", "1:1,2:2,3:3"}, "two"},
+                      BadArgs{{"--versus", "1v1", "--purple", "1:1,2:2"}, "1v1"},
+                      BadArgs{{"--mode", "-1", "--rounds", "3"}, "attract"},
+                      BadArgs{{"--mode", "-2", "--yellow", "1:5"}, "bonus"}, BadArgs{{"--fast"}, "--fast"}));
+
+TEST_F(SimTest, TeamSizesFollowTheFightersGiven) {
+  SimOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseSimOptions({"--purple", "1:2,3:4", "--yellow", "5:5"}, o, error)) << error;
+  EXPECT_EQ(o.versusType, 3);  // 2v1
+  EXPECT_EQ(o.mode, 99);       // set fighters play a random variant, not the attract match
+  ASSERT_TRUE(ParseSimOptions({}, o, error));
+  EXPECT_EQ(o.mode, -1);
+  EXPECT_EQ(o.matches, 1);
+  EXPECT_EQ(o.seed, 1u);
+}
+
+TEST_F(SimTest, SameSeedPlaysTheSameMatchAndAnotherSeedDoesNot) {
+  const std::vector<std::string> args = {"--mode", "-2", "--json"};
+  std::vector<std::string> first = Run(args);
+  std::vector<std::string> again = Run(args);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0], again[0]);
+  nlohmann::json match = nlohmann::json::parse(first[0]);
+  EXPECT_EQ(match["seed"], 1);
+  EXPECT_EQ(match["winner"], "purple");
+  EXPECT_EQ(match["coins"], 30);
+  EXPECT_EQ(match["purple"].size(), 1u);
+  EXPECT_TRUE(match["yellow"].empty());
+  EXPECT_GE(match["rage"].get<int>(), 0);
+  EXPECT_LE(match["rage"].get<int>(), 50);
+  nlohmann::json summary = nlohmann::json::parse(first[1]);
+  EXPECT_EQ(summary["matches"], 1);
+  EXPECT_EQ(summary["purpleWins"], 1);
+  EXPECT_EQ(summary["frames"], match["frames"]);
+  EXPECT_TRUE(summary.contains("cpuSeconds"));
+
+  std::vector<std::string> other = Run({"--mode", "-2", "--json", "--seed", "2"});
+  EXPECT_NE(other[0], first[0]);
 }
 
 }  // namespace
