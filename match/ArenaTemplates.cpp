@@ -191,8 +191,7 @@ void BuildMinion(GameObject& obj) {
   capsule.direction = engine::CapsuleDirection2D::Vertical;
   capsule.size = ArenaSizes::MINIONCAPSULE;
   // The outline follows the collider the minion will use.
-  bool classic = Gameplay::instance ? Gameplay::instance->mode == Gameplay::CLASSIC : false;
-  AddOutline(obj, "DebugLine", {}, classic ? ArenaSizes::MINIONCAPSULE * 0.5f : Vec2{r, r}, 37);
+  AddOutline(obj, "DebugLine", {}, Minion::UsesCapsule() ? ArenaSizes::MINIONCAPSULE * 0.5f : Vec2{r, r}, 37);
   obj.AddComponent<Minion>();
 }
 

@@ -22,7 +22,7 @@ using engine::Vec2;
 
 namespace {
 constexpr float kPushForce = 20;
-constexpr float kPushOffset = 2;
+constexpr float kPushPoint = 2;
 
 bool IsHardTag(const std::string& tag) { return tag == "Block" || tag == "Goal" || tag == "Bumper"; }
 }  // namespace
@@ -40,19 +40,20 @@ void Asteroid::Awake() {
   Push();
 }
 
-// One step's worth of a force applied off centre: the drift and the spin it
-// gives. The push is taken per unit of mass, so a rock heavy enough to turn the
-// ball back still drifts; the point is taken within a couple of units of the
-// rock, so every rock spins at a similar rate wherever it starts.
+// One step's worth of a force applied at a world point near the middle of the
+// arena: the drift and the spin it gives (a rock far from the middle spins
+// faster). The push is taken per unit of mass, so a rock heavy enough to turn
+// the ball back still drifts.
 void Asteroid::Push() {
   if (!rb) return;
   Vec2 force{engine::Random::Range(-kPushForce, kPushForce), engine::Random::Range(-kPushForce, kPushForce)};
-  Vec2 offset{engine::Random::Range(-kPushOffset, kPushOffset), engine::Random::Range(-kPushOffset, kPushOffset)};
+  Vec2 at{engine::Random::Range(-kPushPoint, kPushPoint), engine::Random::Range(-kPushPoint, kPushPoint)};
+  Vec2 arm = at - transform().position().xy();
   float dt = engine::Time::fixedDeltaTime;
   float radius = 1;
   if (auto* c = dynamic_cast<engine::CircleCollider2D*>(colliders[0].get())) radius = c->radius;
   float inertia = 0.5f * radius * radius;
-  float torque = offset.x * force.y - offset.y * force.x;
+  float torque = arm.x * force.y - arm.y * force.x;
   rb->SetVelocity(rb->velocity() + force * dt);
   rb->SetAngularVelocity(rb->angularVelocity() + torque * dt / inertia * engine::kRad2Deg);
 }

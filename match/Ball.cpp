@@ -53,6 +53,13 @@ bool IsShadowHitTag(const std::string& tag) {
   return tag == "Goal" || tag == "Block" || tag == "Minion" || tag == "Bumper";
 }
 
+// Every contact of a step is reported after the step, so a second ball that
+// reached the same minion or goal is told about it after the first one killed
+// it and switched its collider off: what is switched off takes no more hits.
+bool StillThere(const engine::Collision2D& c) {
+  return c.other && c.gameObject && c.other->isActiveAndEnabled() && !c.gameObject->isDestroyed();
+}
+
 }  // namespace
 
 void Ball::Awake() {
@@ -226,20 +233,23 @@ int Ball::PlayRandomSfx(const std::vector<std::string>& clips) const {
 
 void Ball::OnCollisionEnter2D(const engine::Collision2D& collision) {
   engine::GameObject* other = collision.gameObject;
-  if (!other) return;
+  // A shadow ball that an earlier report of this step used up is off the field.
+  if (!other || hidden_) return;
   float now = engine::Time::time();
   if (IsRetouch(other, now)) return;
   lastTouched_ = other;
   lastTouchedTime_ = now;
   const std::string tag = other->tag;
   Vec2 point = collision.contactCount > 0 ? collision.contacts[0].point : Position();
-  if (tag == "Goal") {
+  // A target that is gone was bounced off all the same; only its hit is lost.
+  bool live = StillThere(collision);
+  if (live && tag == "Goal") {
     if (Goal* goal = FindInParents<Goal>(other)) HitGoal(*goal, point);
-  } else if (tag == "Minion") {
+  } else if (live && tag == "Minion") {
     if (Minion* minion = FindInParents<Minion>(other)) HitMinion(*minion, point);
-  } else if (tag == "Block") {
+  } else if (live && tag == "Block") {
     HitWall(point);
-  } else if (tag == "Bumper") {
+  } else if (live && tag == "Bumper") {
     HitBumper(*other);
   }
 

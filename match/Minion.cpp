@@ -24,11 +24,12 @@ constexpr float kHideDelay = 0.18f;
 constexpr float kActivateDelay = 0.25f;
 constexpr float kBounceBack = 0.05f;
 
-// The arena variant of the running round: the match's own when there is one
-// (a random-variant planet keeps its planet number in GameData).
-int RoundMode() {
-  if (Gameplay::instance) return Gameplay::instance->mode;
-  return GameData::instance ? GameData::instance->gameMode : Gameplay::CLASSIC;
+// The arena the player chose, not the variant a round drew: on the last planet
+// that stays its own number, so its minions are round and never hold a ring
+// still. Without the game data (a bare arena) the match's variant stands in.
+int ChosenMode() {
+  if (GameData::instance) return GameData::instance->gameMode;
+  return Gameplay::instance ? Gameplay::instance->mode : Gameplay::CLASSIC;
 }
 }  // namespace
 
@@ -52,14 +53,15 @@ void Minion::Awake() {
 
   auto* capsule = gameObject().GetComponent<engine::CapsuleCollider2D>();
   auto* circle = gameObject().GetComponent<engine::CircleCollider2D>();
-  bool classic = RoundMode() == Gameplay::CLASSIC;
-  engine::Collider2D* use = classic && capsule ? static_cast<engine::Collider2D*>(capsule) : circle;
+  engine::Collider2D* use = UsesCapsule() && capsule ? static_cast<engine::Collider2D*>(capsule) : circle;
   if (!use) use = capsule;
   if (capsule) capsule->enabled = capsule == use;
   if (circle) circle->enabled = circle == use;
   coll = use;
   SetHP(maxHp);
 }
+
+bool Minion::UsesCapsule() { return ChosenMode() == Gameplay::CLASSIC; }
 
 engine::Vec2 Minion::Position() const { return transform().position().xy(); }
 
@@ -125,7 +127,7 @@ void Minion::Bounce(bool isDamaged) {
   transform().SetPosition({initPosX - 0.5f * id, p.y, p.z});
   bounce_.Kill();
   bounce_ = engine::Runtime::Current().tweens().MoveX(&gameObject(), initPosX, kBounceBack).SetDelay(pause).SetClock(engine::Clock::Game);
-  if (RoundMode() == Gameplay::RING && team && team->goal) team->goal->StopRing(pause + kBounceBack);
+  if (ChosenMode() == Gameplay::RING && team && team->goal) team->goal->StopRing(pause + kBounceBack);
 }
 
 void Minion::SetTeam(Team* _team) {

@@ -65,6 +65,9 @@ class Minion : public engine::Component {
   // The looks of fighter `id` without a team.
   void SetId(int id);
 
+  // Minions stand on their capsule only in the classic arena chosen as such.
+  static bool UsesCapsule();
+
   engine::Vec2 Position() const;
   bool isBlinking() const { return blink_.IsActive(); }
 

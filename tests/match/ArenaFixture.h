@@ -16,6 +16,7 @@
 #include "engine/render/DrawSystem.h"
 #include "match/ArenaTemplates.h"
 #include "match/Ball.h"
+#include "match/Character.h"
 #include "match/Gameplay.h"
 #include "match/Goal.h"
 #include "match/Minion.h"
@@ -99,6 +100,19 @@ class ArenaTest : public testing_support::GameTest {
     m->SetTeam(team);
     game_->minions[static_cast<size_t>(team->idx)].push_back(m);
     return m;
+  }
+
+  // A fighter that is placed and read only (its own routines stay off).
+  Character* MakeFighter(Team* team, int id, Vec2 pos, int rage = 0) {
+    GameObject* o = rt_.CreateObject("Fighter");
+    o->transform().localPosition = pos;
+    Character* c = &o->AddComponent<Character>();
+    c->enabled = false;
+    c->id = id;
+    c->team = team;
+    c->rage = rage;
+    team->chars.push_back(c);
+    return c;
   }
 
   engine::PhysicsWorld* world_ = nullptr;

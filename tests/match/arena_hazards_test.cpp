@@ -60,6 +60,27 @@ TEST_F(HazardTest, AsteroidDriftsAndSpinsFromItsOnePush) {
   EXPECT_NEAR(a->rb->velocity().y, v.y, 1e-3f);
 }
 
+// The one push is given at a world point near the middle of the arena, so its
+// spin depends on where the rock starts.
+TEST_F(HazardTest, AsteroidSpinComesFromAPushAtAWorldPoint) {
+  for (Vec2 at : {Vec2{0, 0}, Vec2{15, 10}, Vec2{-18, -8}}) {
+    engine::Random::SetSeed(11);
+    Vec2 force{engine::Random::Range(-20.f, 20.f), engine::Random::Range(-20.f, 20.f)};
+    Vec2 point{engine::Random::Range(-2.f, 2.f), engine::Random::Range(-2.f, 2.f)};
+    engine::Random::SetSeed(11);
+    Asteroid* a = MakeAsteroid(at);
+    Vec2 arm = point - at;
+    float inertia = 0.5f * 1.2f * 1.2f;  // per unit of mass, the whole rock's collider
+    float spin = (arm.x * force.y - arm.y * force.x) * engine::Time::fixedDeltaTime / inertia * engine::kRad2Deg;
+    EXPECT_NEAR(a->rb->angularVelocity(), spin, 1e-2f * std::max(1.f, std::fabs(spin))) << at.x << "," << at.y;
+    EXPECT_NEAR(a->rb->velocity().x, force.x * engine::Time::fixedDeltaTime, 1e-4f);
+    a->rb->SetAngularVelocity(0);
+    a->rb->SetVelocity({});
+    engine::Runtime::Current().Destroy(&a->gameObject());
+    Step();
+  }
+}
+
 struct AsteroidHitCase {
   const char* name;
   float ballSpeed;

@@ -18,17 +18,6 @@ namespace {
 
 class MinionTest : public ArenaTest {
  protected:
-  Character* MakeFighter(Team* team, int id, Vec2 pos, int rage = 0) {
-    GameObject* o = rt_.CreateObject("Fighter");
-    o->transform().localPosition = pos;
-    Character* c = &o->AddComponent<Character>();
-    c->enabled = false;  // placed and read only
-    c->id = id;
-    c->team = team;
-    c->rage = rage;
-    team->chars.push_back(c);
-    return c;
-  }
   // The minion is hit to death by the other team's ball.
   void Kill(Minion* m) {
     m->SetHP(0);
@@ -89,6 +78,39 @@ TEST_F(MinionTest, ColliderIsACapsuleInTheClassicArenaAndACircleElsewhere) {
   EXPECT_NE(dynamic_cast<engine::CircleCollider2D*>(circle->coll.get()), nullptr);
   EXPECT_FALSE(circle->gameObject().GetComponent<engine::CapsuleCollider2D>()->enabled);
 }
+
+// Minions follow the arena chosen for the match: on the last planet that is
+// its own number whatever variant the round drew.
+struct ChosenCase {
+  const char* name;
+  int chosen;  // GameData.gameMode
+  int round;   // the variant this round plays
+  bool capsule;
+  bool bounceStopsRing;
+};
+
+class MinionChosenArena : public MinionTest, public ::testing::WithParamInterface<ChosenCase> {};
+
+TEST_P(MinionChosenArena, PicksColliderAndRingRule) {
+  const ChosenCase& cc = GetParam();
+  GameData& data = rt_.CreateObject("GameData")->AddComponent<GameData>();
+  data.gameMode = cc.chosen;
+  game_->mode = cc.round;
+  MakeGoal(cc.round, Yellow(), {19.6f, -1.9f});
+  Minion* m = MakeMinion(Yellow(), {20.4f, 2});
+  EXPECT_EQ(dynamic_cast<engine::CapsuleCollider2D*>(m->coll.get()) != nullptr, cc.capsule);
+  EXPECT_TRUE(m->coll->enabled);
+  m->Bounce(true);
+  EXPECT_EQ(Yellow()->goal->ringStopped, cc.bounceStopsRing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arenas, MinionChosenArena,
+                         ::testing::Values(ChosenCase{"Classic", Gameplay::CLASSIC, Gameplay::CLASSIC, true, false},
+                                           ChosenCase{"ChaosClassicRound", Gameplay::CHAOS, Gameplay::CLASSIC, false, false},
+                                           ChosenCase{"Ring", Gameplay::RING, Gameplay::RING, false, true},
+                                           ChosenCase{"ChaosRingRound", Gameplay::CHAOS, Gameplay::RING, false, false},
+                                           ChosenCase{"Circle", Gameplay::CIRCLE, Gameplay::CIRCLE, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MinionTest, LooksComeFromTheTiedFighterAndTeam) {
   Character* vordak = MakeFighter(Yellow(), Character::VORDAK, {15, 0});

@@ -119,6 +119,42 @@ TEST_F(ArenaTest, ADeadCornerGoalIsPassedThrough) {
   EXPECT_EQ(Yellow()->hp, teamHp);
 }
 
+
+// Two balls that reach one target in the same step are reported one after the
+// other; the first one's hit may already have switched the target off.
+class TwoBallsAtOnce : public ArenaTest {
+ protected:
+  // Purple balls side by side, `gap` apart, flying right along y = `y`.
+  void Fire(float y, float gap) {
+    game_->isActive = true;
+    MakeBall({14, y + gap / 2}, {25, 0}, Team::PURPLE);
+    MakeBall({14, y - gap / 2}, {25, 0}, Team::PURPLE);
+  }
+};
+
+TEST_F(TwoBallsAtOnce, KillAMinionOnce) {
+  game_->mode = Gameplay::CIRCLE;
+  Character* attacker = MakeFighter(Purple(), Character::ORLAN, {-15, 0});
+  Character* defender = MakeFighter(Yellow(), Character::ORLAN, {15, 0});
+  Minion* minion = MakeMinion(Yellow(), {20.4f, -1.9f});
+  minion->SetChara(defender);
+  minion->SetHP(1);
+  Fire(-1.9f, 1.4f);
+  Step(40);
+  EXPECT_EQ(minion->hp, 0);
+  EXPECT_EQ(defender->rage, 10);
+  EXPECT_EQ(attacker->rage, 5);
+}
+
+TEST_F(TwoBallsAtOnce, CrackADyingGoalOnce) {
+  Goal* goal = MakeGoal(Gameplay::CORNER, Yellow(), {22, -2.3f}, 1);
+  Fire(-2.3f, 2.f);
+  Step(40);
+  EXPECT_EQ(goal->hp, 0);
+  EXPECT_EQ(goal->cracks.size(), 1u);
+  EXPECT_EQ(Yellow()->hp, 4);
+}
+
 }  // namespace
 }  // namespace arena_test
 
