@@ -291,6 +291,8 @@ class Gameplay : public engine::Component {
   void MatchOver(Team* winner, bool tie);
   void Rebind();
   void TogglePause();
+  // Debug builds: the collider outlines of fighters, minions and the ball.
+  void ToggleDebugLines();
   void ShowOverlay(const engine::Template& pre, float fadeDelay, float fadeTime);
   engine::Routine BonusCaptionFrames();
   std::vector<engine::Tween> pausedTweens_;
@@ -298,6 +300,7 @@ class Gameplay : public engine::Component {
   // so a fighter re-bound after its controller is gone keeps its number.
   std::vector<int> playerNumbers_;
   bool botFightEnded_ = false;
+  bool debugLinesShown_ = true;
 };
 
 }  // namespace tumbleberry

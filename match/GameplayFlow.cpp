@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "input/Bot.h"
 #include "input/Controller.h"
@@ -191,7 +192,24 @@ void Gameplay::Update() {
       }
     }
   }
+  if (Constant::DEBUGMODE && KeyDown(engine::Key::Tab)) ToggleDebugLines();
   CheckPauseKeys();
+}
+
+void Gameplay::ToggleDebugLines() {
+  debugLinesShown_ = !debugLinesShown_;
+  auto set = [this](engine::LineRenderer* line) {
+    if (line) line->enabled = debugLinesShown_;
+  };
+  for (auto& c : chars)
+    if (c) set(c->debugLine);
+  for (auto& side : minions)
+    for (auto& m : side)
+      if (m) set(m->debugLine.get());
+  if (Ball* b = ball.get()) {
+    set(b->debugLineCircle.get());
+    set(b->debugLineOval.get());
+  }
 }
 
 void Gameplay::CheckControllerLoss() {
