@@ -274,8 +274,8 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& out, std:
       }
       out.seed = static_cast<uint64_t>(n);
     } else if (key == "--mode") {
-      if (!ParseInt(value, -2, 5, n)) {
-        error = "--mode wants -2 (bonus stage), -1 (attract match) or an arena variant 0-5";
+      if (!ParseInt(value, -2, Gameplay::MODE_RANDOM, n) || (n > Gameplay::CHAOS && n != Gameplay::MODE_RANDOM)) {
+        error = "--mode wants -2 (bonus stage), -1 (attract match), an arena variant 0-5 or 99 (random)";
         return false;
       }
       out.mode = static_cast<int>(n);

@@ -17,8 +17,8 @@ struct SimFighter {
 struct SimOptions {
   int matches = 1;
   uint64_t seed = 1;
-  // Arena variant; -1 is the attract match (its own random fighters per round),
-  // -2 the bonus stage with one purple fighter.
+  // Arena variant 0-5, or 99 for one drawn per match; -1 is the attract match
+  // (its own random fighters per round), -2 the bonus stage with one purple fighter.
   int mode = -1;
   bool modeSet = false;
   int versusType = 0;  // GameData::ONEVONE ...
