@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/SoundManager.h"
+#include "data/Constant.h"
 #include "data/GameData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -16,6 +17,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "input/Controller.h"
+#include "match/ArenaTemplates.h"
 #include "match/BallGlow.h"
 #include "match/Character.h"
 #include "match/Bumper.h"
@@ -63,6 +65,8 @@ bool StillThere(const engine::Collision2D& c) {
 }  // namespace
 
 void Ball::Awake() {
+  // A split ball is made at the parking spot and waits there until released.
+  hidden_ = transform().position().x >= kHiddenX;
   rb = gameObject().GetComponent<engine::Rigidbody2D>();
   sr = gameObject().GetComponent<engine::SpriteRenderer>();
   colliders[CIRCLE] = gameObject().GetComponent<engine::CircleCollider2D>();
@@ -200,7 +204,9 @@ bool Ball::RoundActive() const { return game && game->isActive; }
 
 void Ball::FixedUpdate() {
   // A parked ball leaves no trail: it would only fill the pool off screen.
-  if (isInvisiBall || hidden_ || !VfxManager::instance) return;
+  if (hidden_) return;
+  if (RoundActive()) KeepInArena();
+  if (isInvisiBall || !VfxManager::instance) return;
   Vfx* trail = VfxManager::instance->GetVfx(VfxManager::BALLTRAIL);
   if (!trail) return;
   if (auto* bt = dynamic_cast<BallTrail*>(trail))
@@ -209,6 +215,34 @@ void Ball::FixedUpdate() {
   trail->transform().SetRotation(transform().rotation());
   trail->Begin();
   newBallTrail = trail;
+}
+
+// A ball squeezed into a corner by something that is moved rather than pushed
+// (the ring's minions and goals follow their fighters) can be forced through
+// a wall, and outside the walls nothing would ever bring it back. The centre
+// of a ball in play never crosses a wall's inner face, so one that has is put
+// back against it, heading inward.
+void Ball::KeepInArena() {
+  constexpr float kRight = Constant::SCREENW / 2 - ArenaSizes::BALLRADIUS;
+  constexpr float kTop = Constant::ARENAMIDY + Constant::ARENAH / 2 - ArenaSizes::BALLRADIUS;
+  constexpr float kBottom = Constant::ARENAMIDY - Constant::ARENAH / 2 + ArenaSizes::BALLRADIUS;
+  constexpr float kFace = ArenaSizes::BALLRADIUS;
+  Vec3 p = transform().position();
+  if (std::fabs(p.x) <= kRight + kFace && p.y <= kTop + kFace && p.y >= kBottom - kFace) return;
+  Vec2 v = Velocity();
+  if (std::fabs(p.x) > kRight + kFace) {
+    p.x = std::copysign(kRight, p.x);
+    v.x = -std::copysign(std::fabs(v.x), p.x);
+  }
+  if (p.y > kTop + kFace) {
+    p.y = kTop;
+    v.y = -std::fabs(v.y);
+  } else if (p.y < kBottom - kFace) {
+    p.y = kBottom;
+    v.y = std::fabs(v.y);
+  }
+  transform().SetPosition(p);
+  SetVelocity(v);
 }
 
 void Ball::ShowVfx(int id, Vec2 point) {

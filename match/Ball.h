@@ -118,7 +118,7 @@ class Ball : public engine::Component, public engine::CollisionHandler {
   engine::Vec2 Velocity() const;
   void SetVelocity(engine::Vec2 v);
   engine::Vec2 Position() const;
-  // Parked off screen by Hide (or never shown yet).
+  // Parked off screen by Hide, or made there and not yet released.
   bool isHidden() const { return hidden_; }
   // Index into `sprites` of the current picture.
   int spriteIndex() const { return spriteIndex_; }
@@ -133,6 +133,7 @@ class Ball : public engine::Component, public engine::CollisionHandler {
   void HitWall(engine::Vec2 point);
   void HitBumper(engine::GameObject& bumper);
   void ShowVfx(int id, engine::Vec2 point);
+  void KeepInArena();
   bool RoundActive() const;
 
   // Plays a random clip of `clips` and returns its index (0 when there are none).

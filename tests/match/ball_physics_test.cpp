@@ -168,6 +168,49 @@ TEST_F(ArenaTest, HideParksOffScreenAndShowBringsBackToTheMiddle) {
   EXPECT_NEAR(ball->Position().y, 4, 1e-4f);
 }
 
+TEST_F(ArenaTest, ASplitBallMadeAtTheParkingSpotWaitsThereUntilReleased) {
+  game_->isActive = true;
+  Ball* split = BallTemplate().Instantiate({99, -3})->GetComponent<Ball>();
+  split->SetVelocity({-40, 10});
+  EXPECT_TRUE(split->isHidden());
+  Step(5);
+  EXPECT_GT(split->Position().x, 90);  // not fetched back into the arena
+  split->ReleaseShadowBall({-4, 2});
+  EXPECT_FALSE(split->isHidden());
+  Step();
+  EXPECT_LT(split->Position().x, -4);
+}
+
+// During the round a ball forced through a wall is brought back against its
+// inner face, heading in.
+struct EscapeCase {
+  const char* name;
+  Vec2 at, velocity;
+  Vec2 expectAt, expectVelocity;
+};
+
+class BallOutside : public ArenaTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(BallOutside, ComesBackInHeadingInward) {
+  const EscapeCase& ec = GetParam();
+  game_->isActive = true;
+  Ball* ball = MakeBall(ec.at, ec.velocity, Team::PURPLE, 0);
+  ball->FixedUpdate();
+  EXPECT_NEAR(ball->Position().x, ec.expectAt.x, 1e-4f);
+  EXPECT_NEAR(ball->Position().y, ec.expectAt.y, 1e-4f);
+  EXPECT_NEAR(ball->Velocity().x, ec.expectVelocity.x, 1e-4f);
+  EXPECT_NEAR(ball->Velocity().y, ec.expectVelocity.y, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, BallOutside,
+    ::testing::Values(EscapeCase{"InPlay", {-23.9f, -13.f}, {-30, -20}, {-23.9f, -13.f}, {-30, -20}},
+                      EscapeCase{"PastLeft", {-26.5f, -9}, {0, 33}, {-23.45f, -9}, {0, 33}},
+                      EscapeCase{"PastRightMovingOut", {24.2f, 0}, {15, 5}, {23.45f, 0}, {-15, 5}},
+                      EscapeCase{"PastTop", {3, 10.5f}, {5, 12}, {3, 9.15f}, {5, -12}},
+                      EscapeCase{"PastBottomCorner", {-25, -14}, {-8, -6}, {-23.45f, -12.95f}, {8, 6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ArenaTest, InvisibleBallFadesItsPictureButNotItsTrail) {
   Ball* ball = MakeBall({0, 0}, {0, 0}, Team::YELLOW);
   ball->SetInvisiBall(true, 0.5f);

@@ -114,8 +114,9 @@ TEST_F(ArenaTest, ADeadCornerGoalIsPassedThrough) {
   int teamHp = Yellow()->hp;
   ball->SetVelocity({100, 0});
   ball->transform().SetPosition({12, -10.1f});
-  Step(10);
-  EXPECT_GT(ball->Position().x, 22);  // straight through the dead goal
+  Step(5);
+  EXPECT_GT(ball->Position().x, 21);  // straight through the dead goal
+  EXPECT_NEAR(ball->Velocity().x, 100, 1e-3f);
   EXPECT_EQ(Yellow()->hp, teamHp);
 }
 
