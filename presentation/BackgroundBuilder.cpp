@@ -31,6 +31,7 @@ constexpr int kPlanetOrder = 4;
 constexpr int kSceneryOrder = 5;
 constexpr int kCloudOrder = 6;
 constexpr int kFieldOrder = 10;
+constexpr float kFarMargin = 1.2f;
 
 // How much each depth follows the camera (far barely, near more).
 constexpr float kStarParallax = 0.04f;
@@ -86,7 +87,9 @@ struct Scene {
 Scene Frame(engine::Runtime& rt, GameObject* parent, int planet) {
   GameObject* root = rt.CreateObject(std::string("Planet_") + art::PlanetName(planet), parent);
   root->transform().localPosition = {};
+  // A little larger than the view, so a shaking or zooming camera finds no edge.
   auto& far = Sprite(*root, art::BgFar(planet), kFarOrder);
+  far.size = {48 * kFarMargin, 27 * kFarMargin};
   Scene s{root, &far, nullptr, nullptr, nullptr};
   s.stars = Depth(rt, "StarLayers", root, far, kStarParallax);
   s.bodies = Depth(rt, "Bodies", root, far, kPlanetParallax);

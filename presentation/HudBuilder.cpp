@@ -43,6 +43,7 @@ constexpr Vec2 kPortraitAt{91, -19};
 constexpr float kBorder = 118;
 constexpr float kPortrait = 100;
 constexpr float kPipX = 175, kPipStep = 56, kPipY = 13, kPip = 44, kPipBreak = 88;
+constexpr engine::Color kSocket{0.12f, 0.08f, 0.2f, 0.75f};
 constexpr Vec2 kFrameSize{276, 38};
 constexpr Vec2 kBarSize{260, 22};
 constexpr Vec2 kFlamesSize{300, 62};
@@ -54,6 +55,8 @@ constexpr float kIconUnits = 8;
 constexpr float kBurstUnits = 120.f / K;
 // The score icons of the bonus stage live in world units (scale 10 on a 0.12 icon).
 constexpr float kMiniIcon = 0.12f;
+constexpr float kTextScale = 0.35f;
+constexpr float kCaptionUnit = 6;
 
 Vec2 Units(Vec2 px) { return px * (1 / K); }
 
@@ -81,8 +84,10 @@ GameObject* MakeBurst(GameObject* parent, Vec2 size, const char* set) {
 
 void BuildPips(GameCanvas& cv, GameObject* holder, int side) {
   for (int i = 0; i < kHpPips; ++i) {
-    auto& pip = ui::Image("HpPip", holder, Units({kPipX + kPipStep * static_cast<float>(i), kPipY}),
-                          Units({kPip, kPip}), art::HpPip(side));
+    Vec2 at = Units({kPipX + kPipStep * static_cast<float>(i), kPipY});
+    // A dark socket stays where a pip was lost, so the row still counts to five.
+    ui::Image("HpSocket", holder, at, Units({kPip, kPip}), art::HpPip(side)).color = kSocket;
+    auto& pip = ui::Image("HpPip", holder, at, Units({kPip, kPip}), art::HpPip(side));
     GameObject* brk = MakeBurst(&pip.gameObject(), Units({kPipBreak, kPipBreak}), art::kHpBreakSet);
     auto& bar = pip.gameObject().AddComponent<HpBar>();
     bar.vfx = brk;
@@ -176,13 +181,22 @@ void BuildMenu(GameCanvas& cv, GameObject* root) {
   }
 }
 
+// Texts the match sizes itself (fonts of 100-300 and outlines of 10-20) sit in
+// a holder that shows them at about a third of that.
+GameObject* TextHolder(const char* name, GameObject* root, Vec2 at) {
+  GameObject* h = ui::Object(name, root, at, {0, 0});
+  h->transform().localScale = {kTextScale, kTextScale, 1};
+  return h;
+}
+
+Vec2 Big(Vec2 px) { return px * (1 / kTextScale); }
+
 void BuildTexts(GameCanvas& cv, GameObject* root) {
-  auto& press = ui::Text("TextPress", root, {0, -470}, {1700, 110}, 56, false);
+  auto& press = ui::Text("TextPress", TextHolder("Press", root, {0, -470}), {}, Big({1700, 110}), 170, false);
   cv.textPress = &press;
-  auto& story = ui::Text("TextStory", root, {0, -318}, {960, 330}, 44, false);
+  auto& story = ui::Text("TextStory", TextHolder("Story", root, {0, -318}), {}, Big({960, 330}), 120, false);
   Styled(story, StoryFont()).bold = false;
   story.lineSpacing = 1.15f;
-  story.outlineSize = 3;
   cv.textStory = &story;
 }
 
@@ -199,13 +213,19 @@ void BuildBonusGuide(GameCanvas& cv, HudLook& look, Gameplay* game, GameObject* 
   smash.gameObject().SetActive(false);
   cv.iconSmash = &smash.gameObject();
 
+  // The big captions fly in to x = 0 and away to x = 400 (the match's
+  // numbers): their holder counts a unit as kCaptionUnit pixels, so 400 lies
+  // off the right edge, and the text itself is scaled back down.
   auto caption = [&](const char* name, float y, Vec2 size, float fontSize) -> engine::Text& {
-    engine::Text& t = ui::Text(name, root, {-1600, y}, size, fontSize, false);
+    GameObject* holder = ui::Object(name, root, {0, y}, {0, 0});
+    holder->transform().localScale = {kCaptionUnit, kCaptionUnit, 1};
+    engine::Text& t = ui::Text(name, holder, {-400, 0}, Big(size), fontSize, false);
+    t.gameObject().transform().localScale = {kTextScale / kCaptionUnit, kTextScale / kCaptionUnit, 1};
     t.gameObject().AddComponent<TextComponent>();
     return t;
   };
-  cv.textBonusStage = &caption("TextBonusStage", 90, {1800, 320}, 200);
-  cv.textHitMinion = &caption("TextHitMinion", -110, {1600, 120}, 72);
+  cv.textBonusStage = &caption("TextBonusStage", 90, {1800, 320}, 300);
+  cv.textHitMinion = &caption("TextHitMinion", -110, {1600, 120}, 170);
 
   if (!game) return;
   // The caption beside the score icons; the match moves its icon to where the language's text ends.

@@ -29,9 +29,10 @@ struct MatchLayers {
   static constexpr int DASH = 1;
   static constexpr int EFFECT = 30;
   static constexpr int CAPTION = 5;
+  // Under the announcer: the winner texts still show while the quote's panel opens.
+  static constexpr int PANEL = 8;
   static constexpr int ANNOUNCER = 10;  // the winner texts take 12 themselves
   static constexpr int POINTER = 20;
-  static constexpr int PANEL = 40;
   static constexpr int SCANLINES = 60;
 };
 

@@ -54,8 +54,15 @@ TEST_F(HudTest, PipsShowTheHitPointsAndALostPipPlaysItsBreakOnce) {
   for (int i = 0; i < 5; ++i) row[i]->Show(i < hp);
   row[4]->Show(false);
   Frames(1);
-  EXPECT_EQ(Drawn("hud_hp_pip_purple").size(), static_cast<size_t>(hp));
-  EXPECT_EQ(Drawn("hud_hp_pip_yellow").size(), 5u);
+  // Each slot keeps its dark socket; the lit pips are drawn untinted.
+  auto lit = [&](const std::string& sprite) {
+    size_t n = 0;
+    for (auto& it : Drawn(sprite)) n += it.color == engine::Color{1, 1, 1, 1};
+    return n;
+  };
+  EXPECT_EQ(Drawn("hud_hp_pip_purple").size(), 5u + hp);
+  EXPECT_EQ(lit("hud_hp_pip_purple"), static_cast<size_t>(hp));
+  EXPECT_EQ(lit("hud_hp_pip_yellow"), 5u);
   EXPECT_EQ(row[3]->breaks(), 1);
   EXPECT_EQ(row[4]->breaks(), 1);
   // The break plays through once and then shows nothing.
