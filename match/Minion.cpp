@@ -107,6 +107,8 @@ void Minion::Hide() { gameObject().SetActive(false); }
 void Minion::DelayedRespawn(float _delay) { Invoke("Respawn", _delay, [this] { Respawn(); }); }
 
 void Minion::Respawn() {
+  // Back before its death had hidden it: that hiding is over.
+  CancelInvoke("Hide");
   gameObject().SetActive(true);
   engine::Vec3 p = transform().position();
   transform().SetPosition({initPosX, p.y, p.z});

@@ -69,6 +69,18 @@ TEST_F(MinionTest, RespawnComesBackWholeAndIsHittableAQuarterSecondLater) {
   EXPECT_TRUE(m->coll->enabled);
 }
 
+// A comeback scheduled by an earlier death can land within the 0.18 s in which
+// a fresh death is still to hide the minion: the minion that came back stays.
+TEST_F(MinionTest, AMinionBackSoonAfterADeathStaysShown) {
+  Minion* m = MakeMinion(Yellow(), {20.4f, 0});
+  m->DelayedRespawn(0.1f);
+  m->SetHP(0);
+  Step(20);
+  EXPECT_TRUE(m->gameObject().activeSelf());
+  EXPECT_EQ(m->hp, 2);
+  EXPECT_TRUE(m->coll->enabled);
+}
+
 TEST_F(MinionTest, ColliderIsACapsuleInTheClassicArenaAndACircleElsewhere) {
   game_->mode = Gameplay::CLASSIC;
   Minion* classic = MakeMinion(Purple(), {-20.4f, 0});
