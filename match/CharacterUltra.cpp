@@ -66,6 +66,13 @@ void Character::StartUltraWork() {
 }
 
 void Character::EndUltraWork() {
+  // The swing loop charges for a frame in every swing; a loop cut there would
+  // leave the fighter charging, at half speed, until its next release.
+  if (UsesUltra(ORLAN) && smashState == SS_READY) {
+    SetSmashState(SS_NORMAL);
+    SetTrigger("Idle");
+    prevDir = NONE;
+  }
   if (id == KORVAN && korvanUltra == ORLAN) EndFastFingers();
   if (id == ORLAN) {
     // Restored whether or not the effect got to show (an ultra cut short in its rage pose).

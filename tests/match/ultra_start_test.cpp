@@ -99,6 +99,24 @@ TEST_F(FighterTest, OrlanReachesFurtherSwingsOnItsOwnAndRunsSlower) {
   EXPECT_EQ(c->coll->offset.x, c->collOffsetX);
 }
 
+TEST_F(FighterTest, AFastFingersUltraCutMidChargeLeavesTheFighterFree) {
+  for (int borrowed : {-1, Character::ORLAN}) {
+    Character* c = MakeFighter(borrowed < 0 ? Character::ORLAN : Character::KORVAN, Purple());
+    c->korvanUltra = borrowed;
+    StartUltra(c);
+    Wait(0.2f);
+    for (int i = 0; i < 60 && c->smashState != Character::SS_READY; ++i) Step();
+    ASSERT_EQ(c->smashState, Character::SS_READY) << c->charName;
+    game_->StopUltra(c);
+    EXPECT_EQ(c->smashState, Character::SS_NORMAL) << c->charName;
+    c->Move({1, 0});
+    EXPECT_FLOAT_EQ(c->rb->velocity().x, c->moveSpeed) << c->charName;
+    Step(5);
+    EXPECT_EQ(c->smashState, Character::SS_NORMAL) << c->charName;
+    rt_.DestroyImmediate(&c->gameObject());
+  }
+}
+
 // KORVAN's draw for a seed, and what it changed.
 struct Borrow {
   int id;
