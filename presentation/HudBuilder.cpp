@@ -48,8 +48,8 @@ constexpr Vec2 kFrameSize{276, 38};
 constexpr Vec2 kBarSize{260, 22};
 constexpr Vec2 kFlamesSize{300, 62};
 // The rage-full label, from the screen's top corner.
-constexpr Vec2 kRageLabelAt{504, -51};
-constexpr Vec2 kRageLabelSize{176, 48};
+constexpr Vec2 kRageLabelAt{530, -51};
+constexpr Vec2 kRageLabelSize{160, 44};
 // Won-round icons are 8 panel units across; the burst is larger.
 constexpr float kIconUnits = 8;
 constexpr float kBurstUnits = 120.f / K;

@@ -6,7 +6,9 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/MeshQuad.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
 #include "match/Gameplay.h"
+#include "persist/TextData.h"
 #include "presentation/ArtNames.h"
 #include "presentation/BackgroundBuilder.h"
 #include "presentation/GameCanvas.h"
@@ -51,33 +53,22 @@ void SetButton(TouchControls::Button& b, engine::Image& img, TouchPlace p, const
 
 TouchHandlers MatchHandlers(Gameplay& game) {
   engine::Ref<Gameplay> g = &game;
-  // Touches reach the fighter only while the round runs, as keys and pads do.
-  auto live = [g]() -> Gameplay* {
-    Gameplay* gp = g.get();
-    return gp && gp->isActive ? gp : nullptr;
+  // The match's handlers drop input outside the running round themselves.
+  auto call = [g](void (Gameplay::*fn)()) {
+    return [g, fn] {
+      if (Gameplay* gp = g.get()) (gp->*fn)();
+    };
   };
   TouchHandlers h;
-  h.joyMoveStart = [live] {
-    if (Gameplay* gp = live()) gp->OnJoyMoveStart();
+  h.joyMoveStart = call(&Gameplay::OnJoyMoveStart);
+  h.joyMove = [g](Vec2 dir) {
+    if (Gameplay* gp = g.get()) gp->OnJoyMove(dir);
   };
-  h.joyMove = [live](Vec2 dir) {
-    if (Gameplay* gp = live()) gp->OnJoyMove(dir);
-  };
-  h.joyMoveEnd = [g] {
-    if (Gameplay* gp = g.get()) gp->OnJoyMoveEnd();
-  };
-  h.dash = [live] {
-    if (Gameplay* gp = live()) gp->OnDashClick();
-  };
-  h.smashDown = [live] {
-    if (Gameplay* gp = live()) gp->OnSmashClickDown();
-  };
-  h.smashUp = [live] {
-    if (Gameplay* gp = live()) gp->OnSmashClickUp();
-  };
-  h.ultra = [live] {
-    if (Gameplay* gp = live()) gp->OnUltraClick();
-  };
+  h.joyMoveEnd = call(&Gameplay::OnJoyMoveEnd);
+  h.dash = call(&Gameplay::OnDashClick);
+  h.smashDown = call(&Gameplay::OnSmashClickDown);
+  h.smashUp = call(&Gameplay::OnSmashClickUp);
+  h.ultra = call(&Gameplay::OnUltraClick);
   // The same guard as the pause keys: never once the round is decided, and
   // not again within the moment a pause or resume takes to settle.
   h.pause = [g] {
@@ -132,6 +123,12 @@ void BuildMenuLook(engine::Runtime& rt, GameCanvas& cv) {
   auto& arrow = ui::Image("MenuArrow", root, {}, {60, 60}, art::kMenuArrow);
   arrow.gameObject().SetActive(false);
   look.arrow = &arrow.gameObject();
+  engine::Text& resume = ui::Text("Resume", root, {0, -262}, {420, 70}, 44, false);
+  const TextData* td = TextData::instance;
+  resume.text = td && td->data.matchmenu.size() > GameCanvas::RESUME ? td->data.matchmenu[GameCanvas::RESUME]
+                                                                       : std::string("RESUME");
+  resume.color = cv.hoverColor;
+  look.resume = &resume.gameObject();
   GameObject* dim = rt.CreateObject("MenuDim");
   auto& quad = dim->AddComponent<engine::MeshQuad>();
   quad.size = {engine::kViewWorldWidth + 2, engine::kViewWorldHeight + 2};

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Text.h"
+#include "match/Gameplay.h"
 #include "presentation/GameCanvas.h"
 #include "presentation/TouchControls.h"
 
@@ -20,13 +21,14 @@ constexpr float kArrowSpeed = 8;
 int MenuLook::ItemAt(engine::Vec2 at) const {
   GameCanvas* cv = canvas.get();
   if (!cv) return -1;
-  for (int i = 0; i < static_cast<int>(cv->endMenus.size()); ++i) {
-    engine::GameObject* item = cv->endMenus[static_cast<size_t>(i)].get();
-    if (!item || !item->activeInHierarchy()) continue;
+  auto under = [at](engine::GameObject* item) {
+    if (!item || !item->activeInHierarchy()) return false;
     engine::Vec3 p = item->transform().localPosition;
-    if (std::abs(at.x - p.x) <= ITEMREACH.x && std::abs(at.y - p.y) <= ITEMREACH.y) return i;
-  }
-  return -1;
+    return std::abs(at.x - p.x) <= ITEMREACH.x && std::abs(at.y - p.y) <= ITEMREACH.y;
+  };
+  for (int i = 0; i < static_cast<int>(cv->endMenus.size()); ++i)
+    if (under(cv->endMenus[static_cast<size_t>(i)].get())) return i;
+  return under(resume.get()) ? GameCanvas::RESUME : -1;
 }
 
 void MenuLook::Update() {
@@ -34,6 +36,10 @@ void MenuLook::Update() {
   if (!cv) return;
   bool up = cv->endMenuActive;
   if (engine::GameObject* d = dim.get()) d->SetActive(up);
+  // Only a pause can be resumed, once its items are up.
+  Gameplay* g = cv->game.get();
+  bool itemsUp = cv->endMenus[GameCanvas::REMATCH] && cv->endMenus[GameCanvas::REMATCH].get()->activeSelf();
+  if (engine::GameObject* r = resume.get()) r->SetActive(up && itemsUp && g && !g->isGameOver);
   engine::GameObject* current = nullptr;
   for (int i = 0; i < static_cast<int>(cv->endMenus.size()); ++i) {
     engine::GameObject* item = cv->endMenus[static_cast<size_t>(i)].get();

@@ -20,9 +20,11 @@ class MenuLook : public engine::Component {
   engine::ObjectRef arrow;
   // A dark veil over the arena while the menu is up.
   engine::ObjectRef dim;
+  // The pause's own item, for touch and mouse: a tap resumes the round.
+  engine::ObjectRef resume;
 
   void Update() override;
-  // The item under a tap at `at` (canvas pixels), or -1.
+  // The item under a tap at `at` (canvas pixels): a menu item, RESUME, or -1.
   int ItemAt(engine::Vec2 at) const;
 };
 

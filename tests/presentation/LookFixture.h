@@ -15,23 +15,23 @@
 
 namespace look_test {
 
+// The shipped catalogue, read once for the whole suite.
+inline const engine::ArtManifest& ShippedArt() {
+  static const engine::ArtManifest art = [] {
+    engine::ArtManifest m;
+    std::string error;
+    EXPECT_TRUE(m.LoadFile(std::string(TB_SOURCE_ASSETS) + "/art/manifest.json", error)) << error;
+    return m;
+  }();
+  return art;
+}
+
 class LookTest : public testing_support::GameTest {
  protected:
   LookTest() {
     draw_ = &rt_.AddSystem(std::make_unique<engine::DrawSystem>());
     draw_->SetArt(ShippedArt());
     tumbleberry::CreatePersistentManagers(rt_);
-  }
-
-  // The shipped catalogue, read once for the whole suite.
-  static const engine::ArtManifest& ShippedArt() {
-    static const engine::ArtManifest art = [] {
-      engine::ArtManifest m;
-      std::string error;
-      EXPECT_TRUE(m.LoadFile(std::string(TB_SOURCE_ASSETS) + "/art/manifest.json", error)) << error;
-      return m;
-    }();
-    return art;
   }
 
   // Items of the last frame showing `sprite`.

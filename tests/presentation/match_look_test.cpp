@@ -1,0 +1,138 @@
+// The look of a real "Gameplay" scene, drawn with the shipped art.
+#include <set>
+
+#include "engine/render/DrawSystem.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "presentation/GameCanvas.h"
+#include "presentation/HpBar.h"
+#include "presentation/IconWin.h"
+#include "presentation/HudLook.h"
+#include "presentation/MenuLook.h"
+#include "presentation/TouchControls.h"
+#include "tests/match/GameplayFixture.h"
+#include "tests/presentation/LookFixture.h"
+
+namespace look_test {
+namespace {
+
+using namespace tumbleberry;
+
+class MatchLookTest : public gameplay_test::GameplayTest {
+ protected:
+  MatchLookTest() {
+    draw_ = &rt_.AddSystem(std::make_unique<engine::DrawSystem>());
+    draw_->SetArt(ShippedArt());
+  }
+  ~MatchLookTest() override { TouchControls::forceShow = false; }
+
+  HudLook& Hud(Gameplay& g) { return *g.canvas->gameObject().GetComponent<HudLook>(); }
+  MenuLook& Menu(Gameplay& g) { return *g.canvas->gameObject().GetComponent<MenuLook>(); }
+
+  // A tap (press this frame, lift the next) at canvas pixels `at`.
+  void Tap(engine::Vec2 at) {
+    engine::Vec2 window{at.x + 960, 540 - at.y};
+    input_->SetTouches({{0, window, engine::Touch::Began}});
+    Frames(1);
+    input_->SetTouches({{0, window, engine::Touch::Ended}});
+    Frames(1);
+  }
+
+  engine::DrawSystem* draw_ = nullptr;
+};
+
+TEST_F(MatchLookTest, EveryPictureTheRoundShowsIsInTheArt) {
+  Bots({0, 3}, {5, 10});
+  Gameplay& g = Load(Gameplay::BUMPER);
+  Seconds(5);
+  std::set<std::string> missing;
+  for (engine::Renderer* r : engine::Renderer::All()) {
+    auto* sr = dynamic_cast<engine::SpriteRenderer*>(r);
+    if (sr && !sr->sprite.empty() && draw_->art().FindSprite(sr->sprite) < 0) missing.insert(sr->sprite);
+  }
+  for (engine::GameObject* o : rt_.Objects())
+    if (auto* img = o->GetComponent<engine::Image>(); img && !img->sprite.empty())
+      if (draw_->art().FindSprite(img->sprite) < 0) missing.insert(img->sprite);
+  EXPECT_TRUE(missing.empty()) << *missing.begin();
+  EXPECT_TRUE(g.isActive);
+  EXPECT_GT(draw_->drawList().items.size(), 100u);
+}
+
+TEST_F(MatchLookTest, TheHudFollowsTheTeamsTheirHitPointsAndTheirWins) {
+  Bots({1, 2}, {7});
+  Gameplay& g = Load(Gameplay::CLASSIC);
+  Frames(1);
+  HudLook& hud = Hud(g);
+  EXPECT_EQ(hud.fightersShown(0), 2);
+  EXPECT_EQ(hud.fightersShown(1), 1);
+  EXPECT_EQ(hud.portraits[0][1]->sprite, "portrait_vordak");
+  EXPECT_EQ(hud.portraits[1][0]->sprite, "portrait_lirra_yellow");
+  Seconds(5);
+  g.SetHp(&g.teams[1], 2);
+  int lit = 0;
+  for (auto& pip : g.canvas->hpBars[1]) lit += pip->isVisible;
+  EXPECT_EQ(lit, 2);
+  g.SetScore(&g.teams[0], 1);
+  Seconds(0.5f);
+  EXPECT_EQ(g.canvas->iconWins[0][0]->img->sprite, "hud_icon_win_1");
+  EXPECT_EQ(g.canvas->iconWins[0][1]->img->sprite, "hud_icon_win_0");
+  EXPECT_EQ(g.canvas->iconWins[1][0]->img->sprite, "hud_icon_win_0");
+}
+
+TEST_F(MatchLookTest, APauseDimsTheArenaAndATapOnResumeGoesBackToTheRound) {
+  Humans(0, 1);
+  Gameplay& g = Active(Gameplay::CIRCLE);
+  g.Pause();
+  Seconds(0.5f);
+  MenuLook& menu = Menu(g);
+  ASSERT_TRUE(g.canvas->endMenuActive);
+  EXPECT_TRUE(menu.dim.get()->activeSelf());
+  EXPECT_TRUE(menu.arrow.get()->activeSelf());
+  ASSERT_TRUE(menu.resume.get()->activeSelf());
+  Tap(menu.resume.get()->transform().localPosition.xy());
+  Seconds(0.2f);
+  EXPECT_TRUE(g.isActive);
+  EXPECT_FALSE(g.canvas->endMenuActive);
+  EXPECT_FALSE(menu.dim.get()->activeSelf());
+}
+
+TEST_F(MatchLookTest, TheOnScreenStickMovesThePlayersFighterOnceTheRoundRuns) {
+  TouchControls::forceShow = true;
+  Humans(0, 1);
+  Gameplay& g = Load(Gameplay::CLASSIC);
+  Frames(2);
+  auto* tc = rt_.FindObjectOfType<TouchControls>();
+  ASSERT_NE(tc, nullptr);
+  EXPECT_TRUE(tc->shown());
+  Character* me = g.chars[0].get();
+  engine::Vec2 stick = tc->stickCentre;
+  engine::Vec2 window{stick.x + tc->stickRadius + 960, 540 - stick.y};
+  // Held before the round starts: nothing moves.
+  input_->SetTouches({{0, window, engine::Touch::Began}});
+  Frames(10);
+  float start = me->transform().position().x;
+  for (int i = 0; i < 400 && !g.isActive; ++i) {
+    Frames(1);
+    if (!g.isActive) {
+      ASSERT_NEAR(me->transform().position().x, start, 1e-3f) << i;
+    }
+  }
+  ASSERT_TRUE(g.isActive);
+  Seconds(0.5f);
+  EXPECT_GT(me->transform().position().x, start + 1);
+  input_->SetTouches({{0, window, engine::Touch::Ended}});
+  Frames(2);
+  EXPECT_FALSE(tc->stickHeld());
+}
+
+TEST_F(MatchLookTest, ComputerMatchesShowNoTouchControls) {
+  TouchControls::forceShow = true;
+  Bots({0}, {1});
+  Load(Gameplay::CLASSIC);
+  Frames(2);
+  EXPECT_FALSE(rt_.FindObjectOfType<TouchControls>()->shown());
+}
+
+}  // namespace
+}  // namespace look_test
