@@ -203,5 +203,53 @@ TEST_F(FighterTest, UltraSmashesOfVordakAndBraskoAreStrongerAndMarkTheBall) {
   }
 }
 
+TEST_F(FighterTest, BraskosSmashHidesTheBallOrShowsItAgainByOwnerAndUltra) {
+  struct Case {
+    const char* what;
+    bool ultra;
+    int owner;
+    float fade;  // -1: visible; 0: invisible and faded out; > 0: invisible, still fading
+    bool shadow;
+    bool hit, invisibleAfter;
+  };
+  const Case cases[] = {
+      {"enemy ball that has faded out", true, Team::YELLOW, 0, false, true, true},
+      {"his team's ball still fading", true, Team::PURPLE, 5, false, true, true},
+      {"enemy ball still fading", true, Team::YELLOW, 5, false, false, true},
+      {"his ball after the ultra", false, Team::PURPLE, 0, false, true, false},
+      {"shadow ball", true, Team::YELLOW, -1, true, true, false},
+  };
+  for (const Case& k : cases) {
+    Character* c = MakeFighter(Character::BRASKO, Purple(), {-10, -1.9f});
+    c->isUltra = k.ultra;
+    Ball* b = MakeBall(InZone(c), {0, 0}, k.owner);
+    if (k.shadow) {
+      b->SetShadowBall();
+      b->shadowHp = 2;
+    }
+    if (k.fade >= 0) b->SetInvisiBall(true, k.fade);
+    Swing(c);
+    Step();
+    EXPECT_EQ(b->Speed() > 0, k.hit) << k.what;
+    EXPECT_EQ(b->isInvisiBall, k.invisibleAfter) << k.what;
+    if (k.hit && k.ultra && k.fade == 0) {
+      EXPECT_GT(b->sr->color.a, 0.9f) << k.what << ": a fresh fade from opaque";
+    }
+    if (k.hit && !k.ultra) {
+      EXPECT_LT(b->sr->color.a, 0.5f) << k.what << ": fades back in over the fade time";
+    }
+    if (k.shadow) {
+      EXPECT_EQ(b->shadowHp, 1) << k.what;
+      EXPECT_EQ(b->teamId, k.owner) << k.what;
+    } else if (k.hit) {
+      EXPECT_EQ(b->teamId, Team::PURPLE) << k.what;
+    }
+    rt_.DestroyImmediate(&b->gameObject());
+    rt_.DestroyImmediate(&c->gameObject());
+    game_->ball = {};
+    Step(10);
+  }
+}
+
 }  // namespace
 }  // namespace fighter_test

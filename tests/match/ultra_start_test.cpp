@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "presentation/TooltipUltra.h"
 #include "tests/match/FighterFixture.h"
 
@@ -75,6 +76,22 @@ TEST_F(FighterTest, StoppingVordaksUltraTakesThePowerOffHisTeamsBall) {
   EXPECT_TRUE(b->isPowerBall);
 }
 
+TEST_F(FighterTest, StoppingBraskosUltraShowsHisTeamsBallAgainAtOnce) {
+  for (int owner : {Team::PURPLE, Team::YELLOW}) {
+    Character* c = MakeFighter(Character::BRASKO, Purple());
+    Ball* b = MakeBall({0, 5}, {0, 0}, owner);
+    StartUltra(c);
+    b->SetInvisiBall(true, 0);
+    game_->StopUltra(c);
+    Step(2);
+    EXPECT_EQ(b->isInvisiBall, owner != Team::PURPLE) << "owner " << owner;
+    EXPECT_EQ(b->sr->color.a, owner == Team::PURPLE ? 1.f : 0.f) << "owner " << owner;
+    rt_.DestroyImmediate(&b->gameObject());
+    rt_.DestroyImmediate(&c->gameObject());
+    game_->ball = {};
+  }
+}
+
 TEST_F(FighterTest, OrlanReachesFurtherSwingsOnItsOwnAndRunsSlower) {
   Character* c = MakeFighter(Character::ORLAN, Purple());
   float p0 = c->ultraParams[0];
@@ -130,6 +147,9 @@ TEST_F(FighterTest, KorvanBorrowsARandomOtherUltraEachTimeTheSameForASeed) {
     StartUltra(k);
     Borrow b{k->korvanUltra, k->ultraDuration};
     EXPECT_EQ(k->ultraCounter, b.duration);
+    if (b.id >= 0) {
+      EXPECT_EQ(k->ultraParams, Record(b.id).ultraParams);
+    }
     game_->StopUltra(k);
     EXPECT_EQ(k->korvanUltra, -1);
     Step();

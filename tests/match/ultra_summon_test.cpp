@@ -2,6 +2,7 @@
 // the fighters, and how it ends.
 #include <cmath>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "match/ultra/Airsmash.h"
 #include "match/ultra/BlackHole.h"
@@ -287,6 +288,55 @@ TEST_F(UltraTest, AHolePullsTheBallInAndSlowsIt) {
   Step(3);
   EXPECT_GT(b->Position().y, -3);
   EXPECT_LT(b->Velocity().x, 5);
+}
+
+// The ultra cut short by the round's end, as every fighter (and KORVAN with
+// every borrowed ultra) has it: nothing tied to the fighter outlives it.
+TEST_F(UltraTest, AnUltraCutShortLeavesNothingOfItsOwnBehind) {
+  struct Case {
+    int id, borrowed;
+  };
+  std::vector<Case> cases;
+  for (int id = Character::ORLAN; id <= Character::FELISE; ++id) {
+    cases.push_back({id, -1});
+    cases.push_back({Character::KORVAN, id});
+  }
+  for (const Case& k : cases) {
+    Character* c = MakeFighter(k.id, Purple(), {-12, -1.9f});
+    const std::string name = c->charName + (k.borrowed < 0 ? "" : " as " + Record(k.borrowed).charName);
+    if (k.borrowed >= 0) {  // as the draw leaves him
+      c->korvanUltra = k.borrowed;
+      c->ultraDuration = Record(k.borrowed).ultraDuration;
+      c->ultraParams = Record(k.borrowed).ultraParams;
+    }
+    StartAndPose(c);
+    Swing(c);
+    Step(20);
+    game_->StopUltra(c);
+    Step(2);
+    EXPECT_FALSE(c->isUltra) << name;
+    EXPECT_EQ(c->korvanUltra, -1) << name;
+    EXPECT_EQ(c->coll->size, Vec2(c->collWidth, c->collHeight)) << name;
+    EXPECT_EQ(c->coll->offset, Vec2(c->collOffsetX, c->collOffsetY)) << name;
+    EXPECT_FALSE(c->vfxFastFingers) << name;
+    EXPECT_FALSE(c->doppelganger) << name;
+    EXPECT_FALSE(c->tooltipUltra) << name;
+    EXPECT_EQ(Count<Character>(), 1) << name;
+    EXPECT_EQ(Count<Wind>(), 0) << name;
+    c->Move({1, 0});
+    EXPECT_FLOAT_EQ(c->rb->velocity().x, c->moveSpeed) << name;
+    // No gust or wind sound is still on its way.
+    Wait(4.2f);
+    EXPECT_EQ(Count<Wind>(), 0) << name;
+    EXPECT_FALSE(c->IsInvoking("PlaySfxWind")) << name;
+    EXPECT_NE(c->smashState, Character::SS_READY) << name;
+    for (Airsmash* a : All<Airsmash>()) rt_.DestroyImmediate(&a->gameObject());
+    for (BookWall* w : All<BookWall>()) rt_.DestroyImmediate(&w->gameObject());
+    for (BlackHole* h : All<BlackHole>()) rt_.DestroyImmediate(&h->gameObject());
+    rt_.DestroyImmediate(&c->gameObject());
+    Purple()->chars.clear();
+    game_->chars.clear();
+  }
 }
 
 }  // namespace
