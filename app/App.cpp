@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
@@ -137,6 +138,7 @@ int RunGame(const Options& o) {
   }
   LoadBindings(rt);
   LoadArt(rt);
+  rt.AddSystem(std::make_unique<engine::PhysicsWorld>());
   RegisterScenes(rt);
   std::string first = o.scene.empty() ? kBootScene : o.scene;
   if (!rt.scenes().IsRegistered(first)) {

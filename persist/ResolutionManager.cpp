@@ -5,6 +5,7 @@
 #include "data/Constant.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "engine/render/Screen.h"
 #include "persist/SaveData.h"
 
 namespace tumbleberry {
@@ -18,10 +19,11 @@ void ResolutionManager::OnDestroy() { engine::ReleaseInstance(instance, *this); 
 void ResolutionManager::ReadSizes() {
   if (sizesRead_) return;
   sizesRead_ = true;
-  std::vector<ScreenSize> sizes = supportedSizes ? supportedSizes() : std::vector<ScreenSize>{{1280, 720}};
   resolution.clear();
-  for (const ScreenSize& s : sizes)
+  for (const engine::Resolution& r : engine::Screen::resolutions()) {
+    ScreenSize s{r.width, r.height};
     if (std::find(resolution.begin(), resolution.end(), s) == resolution.end()) resolution.push_back(s);
+  }
 }
 
 void ResolutionManager::SetupScreenResolution() {
@@ -37,7 +39,7 @@ void ResolutionManager::SetupScreenResolution() {
 
 void ResolutionManager::GetCurrentIndex() {
   if (!SaveData::instance) return;
-  ScreenSize now = currentSize ? currentSize() : ScreenSize{1280, 720};
+  ScreenSize now{engine::Screen::width(), engine::Screen::height()};
   int& index = SaveData::instance->data.currentResolutionIndex;
   for (int i = 0; i < static_cast<int>(resolution.size()); ++i)
     if (resolution[i] == now) index = i;
@@ -49,7 +51,8 @@ void ResolutionManager::ApplyModifiedResolution() {
   engine::Log("resolution " + std::to_string(rec.currentResolutionIndex) + " of " +
               std::to_string(resolution.size()));
   if (rec.currentResolutionIndex < 0 || rec.currentResolutionIndex >= static_cast<int>(resolution.size())) return;
-  if (applyScreen) applyScreen(resolution[rec.currentResolutionIndex], rec.isFullScreen);
+  const ScreenSize& size = resolution[rec.currentResolutionIndex];
+  engine::Screen::SetResolution(size.width, size.height, rec.isFullScreen);
 }
 
 std::string ResolutionManager::GetResolutionText() const {

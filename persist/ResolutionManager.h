@@ -1,6 +1,5 @@
 #pragma once
 // The screen sizes the display offers and the one the player chose.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,6 @@ struct ScreenSize {
 class ResolutionManager : public engine::Component {
  public:
   static inline ResolutionManager* instance = nullptr;
-
-  // Set by the app from the window backend; unset, there is one size of 1280 x 720.
-  static inline std::function<std::vector<ScreenSize>()> supportedSizes;
-  static inline std::function<ScreenSize()> currentSize;
-  static inline std::function<void(ScreenSize, bool fullScreen)> applyScreen;
 
   std::vector<ScreenSize> resolution;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -191,4 +192,55 @@ TEST(Scenes, UnknownSceneIsIgnored) {
   rt.Frame(1 / 60.f);
   EXPECT_FALSE(load->isDone);
   EXPECT_EQ(rt.scenes().activeName(), "");
+}
+
+namespace {
+
+// Adds a second probe to its own object from Start.
+struct Spawner : Component {
+  std::vector<std::string>* log;
+  explicit Spawner(std::vector<std::string>* l) : log(l) {}
+  void Start() override {
+    log->push_back("spawner:start");
+    gameObject().AddComponent<Probe>(log, "late");
+  }
+};
+
+}  // namespace
+
+TEST(Objects, StartsFollowActivationReparentingAndSameObjectAdditions) {
+  std::vector<std::string> log;
+  Runtime rt;
+  GameObject* parent = rt.CreateObject("parent");
+  GameObject* child = rt.CreateObject("child", parent);
+  parent->SetActive(false);
+  child->AddComponent<Probe>(&log, "child");
+  rt.Frame(1 / 60.f);
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(log, (std::vector<std::string>{"child:awake"}));  // asleep under an inactive parent
+
+  parent->SetActive(true);
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(log.back(), "child:update");
+  EXPECT_EQ(log[1], "child:start");
+
+  // Moving it under an inactive object stops it; moving it back resumes it.
+  GameObject* shelf = rt.CreateObject("shelf");
+  shelf->SetActive(false);
+  child->transform().SetParent(shelf);
+  log.clear();
+  rt.Frame(1 / 60.f);
+  EXPECT_TRUE(log.empty());
+  child->transform().SetParent(parent);
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "child:update"), 1);
+
+  // A component added by a Start on the same object starts in the same frame.
+  log.clear();
+  rt.CreateObject("spawner")->AddComponent<Spawner>(&log);
+  rt.Frame(1 / 60.f);
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[0], "spawner:start");
+  EXPECT_EQ(log[1], "late:awake");
+  EXPECT_EQ(log[2], "late:start");
 }
