@@ -159,11 +159,18 @@ engine::Template ScoreMiniTemplate() {
   });
 }
 
+// The plate and the number on one object, so hiding the timer hides both.
 void BuildTimer(GameCanvas& cv, GameObject* root) {
-  GameObject* holder = ui::Anchored("Timer", root, {0.5f, 1}, {0, -62}, {170, 120});
-  holder->AddComponent<engine::Image>().sprite = art::kTimerBg;
-  auto& t = ui::Text("TimerText", holder, {0, 4}, {170, 110}, 76, true);
+  GameObject* timer = ui::Anchored("Timer", root, {0.5f, 1}, {0, -62}, {170, 120});
+  timer->AddComponent<engine::Image>().sprite = art::kTimerBg;
+  auto& t = timer->AddComponent<engine::Text>();
   t.text = "99";
+  t.fontSize = 76;
+  t.bold = true;
+  t.alignment = engine::TextAnchor::MiddleCenter;
+  t.outlineColor = {0.07f, 0.04f, 0.13f, 1};
+  t.outlineSize = 5;
+  Styled(t, Font());
   cv.textTimer = &t;
 }
 
@@ -204,12 +211,12 @@ void BuildBonusGuide(GameCanvas& cv, HudLook& look, Gameplay* game, GameObject* 
   const TextData* td = TextData::instance;
   auto bonus = [td](size_t i) { return td && td->data.bonus.size() > i ? td->data.bonus[i] : std::string(); };
 
-  auto& guide = ui::Text("TextMiniGuide", root, {-330, 472}, {1040, 80}, 34, false);
+  auto& guide = ui::Text("TextMiniGuide", root, {-330, 498}, {1040, 60}, 30, false);
   guide.alignment = engine::TextAnchor::MiddleLeft;
   guide.text = bonus(1);
   cv.textMiniGuide = &guide;
   int platform = GameData::instance ? GameData::instance->platform : 3;
-  auto& smash = ui::Image("IconSmash", root, {-900, 472}, {64, 64}, art::ButtonIcon(platform, 0));
+  auto& smash = ui::Image("IconSmash", root, {-900, 498}, {56, 56}, art::ButtonIcon(platform, 0));
   smash.gameObject().SetActive(false);
   cv.iconSmash = &smash.gameObject();
 
@@ -229,8 +236,9 @@ void BuildBonusGuide(GameCanvas& cv, HudLook& look, Gameplay* game, GameObject* 
 
   if (!game) return;
   // The caption beside the score icons; the match moves its icon to where the language's text ends.
-  GameObject* line = ui::Anchored("BonusLine", root, {0.5f, 1}, {190, -181}, {0, 0});
-  auto& text = ui::Text("BonusText", line, {-280, 111}, {280, 60}, 34, true);
+  // On the second row, left of the score icons; its icon sits at y 111 of the line.
+  GameObject* line = ui::Anchored("BonusLine", root, {0.5f, 1}, {276, -211}, {0, 0});
+  auto& text = ui::Text("BonusText", line, {-218, 111}, {300, 56}, 34, true);
   text.alignment = engine::TextAnchor::MiddleLeft;
   text.text = bonus(2);
   game->bonusText = &text;
