@@ -7,8 +7,11 @@
 
 #include "data/Constant.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
 #include "match/Gameplay.h"
+#include "persist/TextData.h"
 #include "presentation/ArtNames.h"
 #include "presentation/BgUltra.h"
 #include "presentation/FancyText.h"
@@ -38,6 +41,8 @@ constexpr std::array<float, 8> kLineHeights = {6.6f, -4.3f, 2.2f, -10.2f, 4.5f, 
 // Where the round caption rests while it is shown.
 constexpr Vec3 kLabelRest{-1.5f, 3.2f, 0};
 constexpr Vec3 kNumberRest{6.6f, 3.2f, 0};
+// Below a winner text, world units.
+constexpr float kJapanCaptionY = -2.6f;
 
 LabelRound& MakeCaption(engine::Runtime& rt, const char* name, Vec3 rest, std::vector<std::string> sprites) {
   GameObject* o = rt.CreateObject(name);
@@ -60,11 +65,38 @@ GameObject* MakeMenuPanel(engine::Runtime& rt) {
 
 }  // namespace
 
+// The Japanese caption under a winner text ("<side> <team>"), a small world
+// canvas that the text shows and fades itself.
+GameObject* JapanCaption(GameObject& parent, int side) {
+  const TextData* td = TextData::instance;
+  GameObject* o = engine::Runtime::Current().CreateObject(side == 0 ? "JapanPurple" : "JapanYellow", &parent);
+  o->transform().localPosition = {0, kJapanCaptionY, 0};
+  auto& canvas = o->AddComponent<engine::Canvas>();
+  canvas.renderMode = engine::Canvas::RenderMode::World;
+  canvas.worldSize = {900, 110};
+  canvas.sortingLayerName = MatchLayers::FRONT;
+  canvas.sortingOrder = MatchLayers::ANNOUNCER + 3;
+  auto& text = o->AddComponent<engine::Text>();
+  if (td && td->data.team.size() > 2) text.text = td->data.team[static_cast<size_t>(side) + 1] + td->data.team[0];
+  text.font = td ? td->currentFont : text.font;
+  text.fontSize = 72;
+  text.bold = true;
+  text.alignment = engine::TextAnchor::MiddleCenter;
+  text.outlineSize = 6;
+  text.outlineColor = {0.07f, 0.04f, 0.13f, 1};
+  o->SetActive(false);
+  return o;
+}
+
 engine::Template FancyTextTemplate() {
   return engine::Template("FancyText", [](GameObject& o) {
     AddSprite(o, art::FancyText(0), MatchLayers::FRONT, MatchLayers::ANNOUNCER);
     auto& text = o.AddComponent<FancyText>();
     for (int t = 0; t < FancyText::COUNT; ++t) text.sprites[static_cast<size_t>(t)] = art::FancyText(t);
+    if (TextData::instance && TextData::instance->language() == "jp") {
+      text.japanPurple = JapanCaption(o, 0);
+      text.japanYellow = JapanCaption(o, 1);
+    }
   });
 }
 

@@ -3,7 +3,10 @@
 
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
 #include "engine/render/TrailRenderer.h"
+#include "persist/SaveData.h"
+#include "persist/TextData.h"
 #include "presentation/AnimatedVfx.h"
 #include "presentation/BallTrail.h"
 #include "presentation/BurstVfx.h"
@@ -132,6 +135,30 @@ TEST_F(AnnouncerTest, SmashTextsEndByThemselvesAndWinnerTextsStay) {
   ASSERT_TRUE(win);
   EXPECT_NEAR(winner.get()->transform().position().x, 0, 0.01f);
   EXPECT_EQ(win.get()->GetComponent<engine::SpriteRenderer>()->sortingOrder, 12);
+}
+
+TEST_F(AnnouncerTest, InJapaneseTheWinnerTextShowsItsCaptionAndFadesItLater) {
+  struct Language {
+    explicit Language(const char* code) { Load(code); }
+    ~Language() { Load("en"); }
+    static void Load(const char* code) {
+      SaveData::instance->data.language = code;
+      TextData::instance->LoadTextData();
+    }
+  } japanese("jp");
+  auto* text = FancyTextTemplate().Instantiate({})->GetComponent<FancyText>();
+  ASSERT_TRUE(text->japanYellow);
+  auto* caption = text->japanYellow.get()->GetComponent<engine::Text>();
+  EXPECT_EQ(caption->text, "イエローチーム");
+  text->SetType(FancyText::WIN2);
+  text->Begin(0);
+  EXPECT_EQ(text->japanWin.get(), text->japanYellow.get());
+  EXPECT_FALSE(text->japanPurple.get()->activeSelf());
+  Frames(2);
+  EXPECT_TRUE(text->japanYellow.get()->activeSelf());
+  EXPECT_EQ(caption->color.a, 1);
+  Frames(60 * 5 + 40);
+  EXPECT_NEAR(caption->color.a, 0, 1e-3f);
 }
 
 TEST_F(AnnouncerTest, OverlaysPopInAtTheirOwnSize) {
