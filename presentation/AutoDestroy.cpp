@@ -1,0 +1,9 @@
+#include "presentation/AutoDestroy.h"
+
+#include "engine/core/Runtime.h"
+
+namespace tumbleberry {
+
+void AutoDestroy::Start() { gameObject().runtime().Destroy(&gameObject(), t); }
+
+}  // namespace tumbleberry
