@@ -359,7 +359,7 @@ void Gameplay::InitMinions() {
 void Gameplay::InitAsteroids() {
   for (int i = 0; i < maxAsteroid; ++i) {
     float x = engine::Random::Range(-19.f, 19.f);
-    float y = engine::Random::Range(-9.7f, 13.5f);
+    float y = engine::Random::Range(-13.5f, 9.7f);  // the arena spans -13.5..9.7 below the HUD band
     Asteroid* a = Make<Asteroid>(asteroidPre, {x, y, 0}, "Asteroid");
     a->transform().SetRotation(static_cast<float>(engine::Random::Range(0, 359)));
     asteroids.emplace_back(a);

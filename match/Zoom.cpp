@@ -8,6 +8,9 @@ namespace tumbleberry {
 namespace {
 
 constexpr float kResetTime = 0.02f;
+// Only the zoom's own tweens are replaced: the camera also carries others
+// (the ball's wall-hit shake) that must run to their end.
+constexpr const char* kZoomTweenId = "ZoomCamera";
 
 }  // namespace
 
@@ -36,10 +39,11 @@ void Zoom::AnimateTo(float size, float scale, float duration) {
   if (!c) return;
   auto& tweens = gameObject().runtime().tweens();
   engine::GameObject* camObj = &c->gameObject();
-  tweens.Kill(camObj);
+  tweens.Kill(kZoomTweenId);
   tweens.Float(c->orthographicSize, size, duration, [c](float v) { c->orthographicSize = v; }, camObj)
-      .SetClock(engine::Clock::Real);
-  tweens.Scale(camObj, engine::Vec3{scale, scale, 1}, duration).SetClock(engine::Clock::Real);
+      .SetClock(engine::Clock::Real)
+      .SetId(kZoomTweenId);
+  tweens.Scale(camObj, engine::Vec3{scale, scale, 1}, duration).SetClock(engine::Clock::Real).SetId(kZoomTweenId);
 }
 
 void Zoom::ZoomTo(float zoomScale, float duration, float resetDelay) {

@@ -155,11 +155,14 @@ TEST_F(AttractTest, AnyKeyReturnsToTheTitle) {
 
 TEST_F(AttractTest, EachRoundDrawsNewFightersAndArena) {
   Gameplay& g = Active(Gameplay::BOTFIGHT);
+  // The reloaded scene may reuse the old director's memory: watch the old object go.
+  engine::Ref<Gameplay> round1(&g);
   g.SetHp(&g.teams[1], 0);
   Seconds(0.2f);
   EXPECT_EQ(gd_->gameMode, Gameplay::BOTFIGHT);
   Seconds(5);
-  ASSERT_NE(Gameplay::instance, &g);
+  EXPECT_FALSE(round1);
+  ASSERT_NE(Gameplay::instance, nullptr);
   EXPECT_TRUE(Gameplay::instance->isBotFight);
   EXPECT_EQ(Gameplay::scores, (std::array<int, 2>{1, 0}));
 }

@@ -8,6 +8,7 @@
 #include "presentation/GameCanvas.h"
 #include "presentation/HpBar.h"
 #include "presentation/LabelRound.h"
+#include "presentation/Vfx.h"
 #include "presentation/VfxManager.h"
 #include "tests/match/GameplayFixture.h"
 
@@ -34,7 +35,14 @@ class FlowTest : public GameplayTest {
 TEST_F(FlowTest, StartSequenceActivatesTheRoundAtItsTimes) {
   Gameplay& g = Load(Gameplay::CLASSIC);
   // StartGame comes 1.4 s after the cover opens; everything below counts from it.
-  Seconds(1.4f + 0.5f);
+  Seconds(1.4f + 0.1f);
+  // The spawn burst marks where the ball will appear.
+  ASSERT_EQ(VfxManager::instance->lists[VfxManager::BALLSPAWN].size(), 1u);
+  Vfx* spawn = VfxManager::instance->lists[VfxManager::BALLSPAWN][0].get();
+  ASSERT_NE(spawn, nullptr);
+  EXPECT_NEAR(spawn->transform().position().x, g.ballPos.x, 1e-4f);
+  EXPECT_NEAR(spawn->transform().position().y, g.ballPos.y, 1e-4f);
+  Seconds(0.4f);
   EXPECT_TRUE(g.ball->isHidden());
   EXPECT_FALSE(Played("sounds/voice/round 1"));
   Seconds(0.4f);  // 0.9 s: the ball is out, the round is announced
@@ -79,6 +87,8 @@ TEST_F(FlowTest, TimerCountsDownInWholeSecondsRoundedUp) {
 
 TEST_F(FlowTest, GoalDownEndsTheRoundAndTheNextRoundFollows) {
   Gameplay& g = Active(Gameplay::CLASSIC);
+  // The reloaded scene may reuse the old director's memory: watch the old object go.
+  engine::Ref<Gameplay> round1(&g);
   g.SetHp(&g.teams[1], 0);
   EXPECT_TRUE(g.isGameOver);
   EXPECT_TRUE(g.teams[1].chars[0]->isDead);
@@ -97,7 +107,8 @@ TEST_F(FlowTest, GoalDownEndsTheRoundAndTheNextRoundFollows) {
   EXPECT_EQ(g.teams[0].hp, 5);
   // The scene reloads for round 2 with the score carried.
   Seconds(2.8f + 1.2f + 0.2f);
-  ASSERT_NE(Gameplay::instance, &g);
+  EXPECT_FALSE(round1);
+  ASSERT_NE(Gameplay::instance, nullptr);
   EXPECT_EQ(Gameplay::instance->curRound, 2);
   EXPECT_EQ(Gameplay::scores, (std::array<int, 2>{1, 0}));
 }

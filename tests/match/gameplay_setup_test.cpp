@@ -130,6 +130,11 @@ TEST_F(GameplayTest, NeptunePlaysItsOwnVariantEveryRound) {
     EXPECT_LE(g.mode, Gameplay::RING);
     EXPECT_EQ(gd_->gameMode, Gameplay::CHAOS);
     EXPECT_EQ(g.asteroids.size(), 6u);
+    // Rocks start inside the walls, never in the band above the top wall.
+    for (auto& a : g.asteroids) {
+      Vec2 p = a->transform().position().xy();
+      EXPECT_TRUE(p.x >= -19.1f && p.x <= 19.1f && p.y >= -13.6f && p.y <= 9.8f) << p.x << "," << p.y;
+    }
     seen.insert(g.mode);
   }
   EXPECT_GT(seen.size(), 1u);

@@ -95,6 +95,23 @@ TEST_F(TimeScaleTest, ZoomResetWaitsOutAFreeze) {
   EXPECT_FLOAT_EQ(cam_->orthographicSize, 13.5f);
 }
 
+TEST_F(TimeScaleTest, ZoomLeavesOtherCameraTweensRunning) {
+  // A shake on the camera (as a wall hit gives) must still bring the camera home
+  // when a zoom starts in the middle of it.
+  engine::GameObject* camObj = &cam_->gameObject();
+  bool shakeDone = false;
+  rt_.tweens()
+      .Move(camObj, engine::Vec3{0.5f, 0.5f, 0}, 0.05f)
+      .SetId("Shake")
+      .OnComplete([&] { shakeDone = true; });
+  Frames(1);
+  zoom_->ZoomTo(1.05f, 0.02f, 0.5f);
+  Frames(5);
+  EXPECT_TRUE(shakeDone);
+  EXPECT_FLOAT_EQ(cam_->transform().localPosition.x, 0.5f);
+  EXPECT_FLOAT_EQ(cam_->orthographicSize, 13.5f / 1.05f);
+}
+
 TEST(CalcTest, RotatePointTurnsCounterClockwise) {
   engine::Vec2 p = Calc::RotatePoint({0, 0}, {0, 1}, 90);
   EXPECT_NEAR(p.x, -1, 1e-6f);
