@@ -1,9 +1,9 @@
 #include "presentation/LabelPress.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Tintable.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
+#include "presentation/Tint.h"
 
 namespace tumbleberry {
 
@@ -28,13 +28,6 @@ void LabelPress::SetSprite(int idx) {
   if (auto* img = gameObject().GetComponent<engine::Image>()) img->sprite = sprites[static_cast<size_t>(idx)];
 }
 
-void LabelPress::SetAlpha(float a) {
-  for (auto& c : gameObject().components())
-    if (auto* t = dynamic_cast<engine::Tintable*>(c.get())) {
-      engine::Color col = t->GetColor();
-      col.a = a;
-      t->SetColor(col);
-    }
-}
+void LabelPress::SetAlpha(float a) { SetAlphaOf(gameObject(), a); }
 
 }  // namespace tumbleberry

@@ -1,28 +1,16 @@
 #include "presentation/ScanLines.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Tintable.h"
 #include "engine/input/Input.h"
+#include "presentation/Tint.h"
 
 namespace tumbleberry {
-namespace {
 
-void SetAlpha(engine::GameObject& o, float a) {
-  for (auto& c : o.components())
-    if (auto* t = dynamic_cast<engine::Tintable*>(c.get())) {
-      engine::Color col = t->GetColor();
-      col.a = a;
-      t->SetColor(col);
-    }
-}
-
-}  // namespace
-
-void ScanLines::Awake() { SetAlpha(gameObject(), 0); }
+void ScanLines::Awake() { SetAlphaOf(gameObject(), 0); }
 
 void ScanLines::Toggle() {
   isHidden = !isHidden;
-  SetAlpha(gameObject(), isHidden ? 0.f : 1.f);
+  SetAlphaOf(gameObject(), isHidden ? 0.f : 1.f);
 }
 
 void ScanLines::Update() {
