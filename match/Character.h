@@ -123,6 +123,8 @@ class Character : public engine::Component, public engine::CollisionHandler {
   int korvanUltra = -1;
   float minPosX = -22, maxPosX = 23, minPosY = -13.5f, maxPosY = 9.7f;
   int curSmashId = 1;
+  // Game time of the physics step in which this fighter last smashed a ball (-1: never).
+  float lastSmashTime = -1;
 
   void Awake() override;
   void Update() override;
@@ -195,6 +197,7 @@ class Character : public engine::Component, public engine::CollisionHandler {
   void StopRageAnim();
   void ApplySmashState(int nextState);
   void BallInRange(engine::Collider2D& other);
+  bool LosesClash(const Ball& ball) const;
   void SmashBall(Ball& ball);
   void ShowUltraReady();
   void StartUltraWork();

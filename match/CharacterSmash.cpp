@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "input/Controller.h"
@@ -110,13 +111,24 @@ void Character::Smash() {
     if (!ball) continue;
     bool ownBrasko = UsesUltra(BRASKO) && ball->teamId == TeamId();
     if (ball->isInvisiBall && ball->sr && ball->sr->color.a > 0 && !ownBrasko) continue;
-    SmashBall(*ball);
     ++hits;
+    if (!LosesClash(*ball)) SmashBall(*ball);
   }
   if (hits == 0) return;
+  lastSmashTime = engine::Time::time();
   SmashFeedback();
   SetSmashState(SS_END);
   HitStop();
+}
+
+// Two sides that smash one ball in the same physics step are reported one
+// after the other, always in the same order, and the last smash would always
+// decide where the ball goes. A coin decides instead; the loser's swing is spent.
+bool Character::LosesClash(const Ball& ball) const {
+  const Character* prev = ball.lastHitter.get();
+  if (!prev || prev == this || prev->TeamId() == TeamId()) return false;
+  if (prev->lastSmashTime != engine::Time::time()) return false;
+  return engine::Random::Value() < 0.5f;
 }
 
 void Character::SmashBall(Ball& ball) {

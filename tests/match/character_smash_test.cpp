@@ -1,6 +1,7 @@
 // The smash: its states and their timings, the hit zone, power and aim.
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/match/FighterFixture.h"
@@ -201,6 +202,36 @@ TEST_F(FighterTest, UltraSmashesOfVordakAndBraskoAreStrongerAndMarkTheBall) {
     game_->ball = {};
     Step(10);
   }
+}
+
+TEST_F(FighterTest, AClashOverOneBallInOneStepFavoursNeitherSide) {
+  int wins[2] = {0, 0};
+  for (uint64_t seed = 1; seed <= 16; ++seed) {
+    engine::Random::SetSeed(seed);
+    Character* p = MakeFighter(Character::ORLAN, Purple(), {-3, -1.9f});
+    Character* y = MakeFighter(Character::ORLAN, Yellow(), {3, -1.9f});
+    Ball* b = MakeBall({0, -1.9f});
+    p->SetSmashState(Character::SS_READY);
+    y->SetSmashState(Character::SS_READY);
+    InFrame([p, y] {
+      p->SetSmashState(Character::SS_SMASH);
+      y->SetSmashState(Character::SS_SMASH);
+    });
+    Step();
+    ASSERT_NE(b->teamId, Team::NEUTRAL) << "seed " << seed;
+    Character* winner = b->teamId == Team::PURPLE ? p : y;
+    ++wins[winner->TeamIdx()];
+    EXPECT_EQ(b->lastHitter.get(), winner) << "seed " << seed;
+    EXPECT_GT(b->Velocity().x * static_cast<float>(b->teamId), 0) << "seed " << seed;
+    // Both swings met the ball, so both are spent.
+    EXPECT_EQ(p->smashState, Character::SS_END) << "seed " << seed;
+    EXPECT_EQ(y->smashState, Character::SS_END) << "seed " << seed;
+    for (GameObject* o : {&b->gameObject(), &p->gameObject(), &y->gameObject()}) rt_.DestroyImmediate(o);
+    game_->ball = {};
+    Step(10);
+  }
+  EXPECT_GE(wins[0], 3);
+  EXPECT_GE(wins[1], 3);
 }
 
 TEST_F(FighterTest, BraskosSmashHidesTheBallOrShowsItAgainByOwnerAndUltra) {
