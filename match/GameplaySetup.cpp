@@ -63,10 +63,6 @@ T* Make(const engine::Template& pre, engine::Vec3 pos, const char* name) {
   return t ? t : &o->AddComponent<T>();
 }
 
-bool IsEuropeanLanguage(const std::string& code) {
-  return code == "en" || code == "id" || code == "es" || code == "de" || code == "fr";
-}
-
 }  // namespace
 
 void Gameplay::SetUpRound() {
@@ -80,7 +76,8 @@ void Gameplay::SetUpRound() {
     std::string lang = TextData::instance ? TextData::instance->language() : "en";
     engine::Vec3 p = icon->transform().localPosition;
     if (auto it = iconPos.find(lang); it != iconPos.end()) p.x = it->second;
-    if (auto it = iconPosY.find(lang); it != iconPosY.end() && IsEuropeanLanguage(lang)) p.y = it->second;
+    bool european = TextData::instance && TextData::instance->IsEuropeanText();
+    if (auto it = iconPosY.find(lang); it != iconPosY.end() && european) p.y = it->second;
     icon->transform().localPosition = p;
   }
   if (engine::Text* t = bonusText.get(); t && TextData::instance) t->font = TextData::instance->currentStoryFont;

@@ -2,9 +2,13 @@
 // by the timer, draws and ties with their coins, the fast music.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "audio/GameplayBGM.h"
 #include "match/Ball.h"
 #include "match/Goal.h"
+#include "persist/SaveData.h"
+#include "persist/TextData.h"
 #include "presentation/GameCanvas.h"
 #include "presentation/HpBar.h"
 #include "presentation/LabelRound.h"
@@ -207,6 +211,72 @@ TEST_F(FlowTest, GoalHitsCountOnlyWhileTheRoundRuns) {
   for (auto& pip : g.canvas->hpBars[1]) shown += pip->isVisible ? 1 : 0;
   EXPECT_EQ(shown, 3);
 }
+
+}  // namespace
+}  // namespace gameplay_test
+
+namespace gameplay_test {
+namespace {
+
+struct ArcadeEndCase {
+  const char* name;
+  int opponent;
+  bool playerWins;
+  int stageAfter;
+  bool arcadeWin;
+  bool ladderFinished;  // the player's fighter has its arcade win recorded
+};
+
+class ArcadeEndTest : public FlowTest, public ::testing::WithParamInterface<ArcadeEndCase> {};
+
+bool HasQuotes(int id) {
+  if (!TextData::instance) return false;
+  const auto& quotes = TextData::instance->data.winQuote;
+  return id >= 0 && id < static_cast<int>(quotes.size()) && !quotes[id].texts.empty();
+}
+
+// The quotes the story may pick from for fighter `id`.
+bool IsQuoteOf(const std::string& story, int id) {
+  const auto& quotes = TextData::instance->data.winQuote;
+  if (id < 0 || id >= static_cast<int>(quotes.size())) return false;
+  const auto& texts = quotes[id].texts;
+  return std::find(texts.begin(), texts.end(), story) != texts.end();
+}
+
+TEST_P(ArcadeEndTest, FinalRoundOfAnArcadeFight) {
+  const ArcadeEndCase& c = GetParam();
+  Humans(Character::ORLAN, c.opponent);
+  gd_->isArcade = true;
+  gd_->arcadeCurStage = 3;
+  Gameplay::scores = {1, 1};
+  gd_->curRound = 3;
+  ASSERT_TRUE(SaveData::instance);
+  SaveData::instance->data.charWin.assign(11, false);
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  g.SetHp(&g.teams[c.playerWins ? 1 : 0], 0);
+  Seconds(0.15f);
+  ASSERT_EQ(log_.rounds, 1);
+  EXPECT_TRUE(log_.last.matchOver);
+  EXPECT_EQ(Splash::GetCoin(), 30);
+  EXPECT_EQ(gd_->arcadeCurStage, c.stageAfter);
+  EXPECT_EQ(g.canvas->arcadeWin, c.arcadeWin);
+  EXPECT_EQ(SaveData::instance->data.charWin[Character::ORLAN], c.ladderFinished);
+  // The story belongs to the winner's fighter.
+  const int winnerId = c.playerWins ? Character::ORLAN : c.opponent;
+  if (HasQuotes(winnerId)) {
+    EXPECT_TRUE(IsQuoteOf(g.canvas->story, winnerId)) << g.canvas->story;
+  }
+  // An arcade fight goes on through the story, not straight to another scene.
+  EXPECT_TRUE(ScreenTransititon::instance->pendingScene.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ArcadeEndTest,
+    ::testing::Values(ArcadeEndCase{"BeatingAnOpponentClimbsTheLadder", Character::PELKA, true, 4, true, false},
+                      ArcadeEndCase{"BeatingKorvanFinishesTheLadder", Character::KORVAN, true, -1, true, true},
+                      ArcadeEndCase{"LosingKeepsTheStage", Character::PELKA, false, 3, false, false},
+                      ArcadeEndCase{"LosingToKorvanKeepsTheStage", Character::KORVAN, false, 3, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gameplay_test
