@@ -24,6 +24,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "match/Sim.h"
 #include "persist/SaveData.h"
+#include "presentation/TouchControls.h"
 #include "screens/front/BootScene.h"
 
 #include "engine/headless/HeadlessPlatform.h"
@@ -128,6 +129,7 @@ int RunGame(const Options& o) {
     std::cerr << "this build has no window backend; run with --headless\n";
     return 1;
   }
+  TouchControls::forceShow = o.touch;
   engine::PlatformOptions popt;
   popt.fullScreen = !o.windowed && !o.headless;
   popt.touchControls = o.touch;

@@ -7,6 +7,7 @@
 #include "engine/res/JsonRecord.h"
 #include "engine/res/Resources.h"
 #include "persist/TextCheck.h"
+#include "presentation/ArtCheck.h"
 
 namespace tumbleberry {
 namespace {
@@ -42,6 +43,7 @@ std::vector<std::string> CheckAllData() {
   CheckTextFiles(totalGallery, out);
   CheckBindings(out);
   CheckSoundFiles(out);
+  CheckArtFiles(out);
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "persist/ResolutionManager.h"
 #include "persist/SaveData.h"
 #include "persist/TextData.h"
+#include "presentation/BackgroundBuilder.h"
 #include "screens/front/ScreenTransititon.h"
 #include "screens/front/Splash.h"
 
@@ -32,6 +33,7 @@ void CreatePersistentManagers(engine::Runtime& rt) {
   Create<ResolutionManager>(rt, "ResolutionManager");
   Create<GalleryData>(rt, "GalleryData");
   Create<ScreenTransititon>(rt, "ScreenTransititon");
+  EnsureBackground(rt);
 }
 
 void BuildBootScene(engine::Runtime& rt) {
