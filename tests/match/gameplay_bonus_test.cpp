@@ -153,6 +153,16 @@ TEST_F(AttractTest, AnyKeyReturnsToTheTitle) {
   EXPECT_EQ(rt_.scenes().activeName(), "Title");
 }
 
+TEST_F(AttractTest, AGamepadChangeEndsIt) {
+  Gameplay& g = Active(Gameplay::BOTFIGHT);
+  gd_->controllerChange = true;
+  Frames(1);
+  EXPECT_FALSE(gd_->controllerChange);
+  EXPECT_TRUE(g.isGameOver);
+  EXPECT_FALSE(g.isActive);
+  EXPECT_EQ(ScreenTransititon::instance->pendingScene, "Title");
+}
+
 TEST_F(AttractTest, EachRoundDrawsNewFightersAndArena) {
   Gameplay& g = Active(Gameplay::BOTFIGHT);
   // The reloaded scene may reuse the old director's memory: watch the old object go.

@@ -280,3 +280,63 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace gameplay_test
+
+namespace gameplay_test {
+namespace {
+
+// A computer player on purple and a person on yellow: the touch controls and
+// the touch ultra button belong to different fighters.
+class TouchTest : public FlowTest {
+ protected:
+  TouchTest() {
+    Controller* bot = gd_->CreateBotController();
+    bot->teamId = Team::PURPLE;
+    bot->charId = Character::ORLAN;
+    bot->botLevel = 1;
+    gd_->players[0] = {engine::Ref<Controller>(bot)};
+  }
+};
+
+TEST_F(TouchTest, TouchUltraStartsTheFirstHumanFightersUltra) {
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  Character* person = g.teams[1].chars[0].get();
+  g.SetRage(person, Character::MAXRAGE, false);
+  g.OnUltraClick();  // looks the fighter up itself
+  EXPECT_EQ(g.GetMainCharacter(), person);
+  EXPECT_TRUE(person->isUltra);
+  EXPECT_FALSE(g.teams[0].chars[0]->isUltra);
+}
+
+struct RageHudCase {
+  const char* name;
+  int side;
+  int rage;
+  bool label;
+  bool button;
+};
+
+class RageHudTest : public TouchTest, public ::testing::WithParamInterface<RageHudCase> {};
+
+TEST_P(RageHudTest, FullRageShowsTheLabelAndOnlyPurpleGetsTheButton) {
+  const RageHudCase& c = GetParam();
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  Character* ch = g.teams[c.side].chars[0].get();
+  g.SetRage(ch, Character::MAXRAGE, false);
+  g.SetRage(ch, c.rage, false);
+  engine::GameObject* label = g.canvas->rageLabels[c.side].get();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->activeSelf(), c.label);
+  ASSERT_FALSE(g.canvas->rageBtns.empty());
+  ASSERT_NE(g.canvas->rageBtns[0].get(), nullptr);
+  EXPECT_EQ(g.canvas->rageBtns[0].get()->activeSelf(), c.button);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, RageHudTest,
+                         ::testing::Values(RageHudCase{"PurpleFull", 0, Character::MAXRAGE, true, true},
+                                           RageHudCase{"PurpleNotFull", 0, 49, false, false},
+                                           RageHudCase{"YellowFull", 1, Character::MAXRAGE, true, false},
+                                           RageHudCase{"YellowEmptied", 1, 0, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gameplay_test
