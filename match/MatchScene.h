@@ -14,7 +14,9 @@ struct ArenaWalls {
   static constexpr float TOP = 9.7f;
   static constexpr float BOTTOM = -13.5f;
   static constexpr float END = 24.f;
-  static constexpr float THICKNESS = 2.f;
+  // Thick enough that a ball squeezed against a wall by a moved goal or
+  // minion is pushed back in rather than through.
+  static constexpr float THICKNESS = 6.f;
 };
 
 // Builds the scene's objects. The run's managers must exist (the scene list
