@@ -79,6 +79,12 @@ TEST_F(BonusTest, WavesAllHitLeaveThirtyFiveRage) {
   EXPECT_EQ(gd_->arcadeCurStage, 3);
   EXPECT_TRUE(g.canvas->arcadeWin);
   EXPECT_EQ(Splash::GetCoin(), 30);
+  // The ladder goes on to the next opponent's reveal, no second round.
+  Seconds(5.7f);
+  EXPECT_TRUE(ScreenTransititon::instance->pendingScene.empty());
+  Seconds(0.2f + 1.6f);
+  EXPECT_EQ(rt_.scenes().activeName(), "ArcadeEnemy");
+  EXPECT_EQ(gd_->curRound, 1);
 }
 
 TEST_F(BonusTest, MinionsThatOutliveTheirWaveAreMissed) {
