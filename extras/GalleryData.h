@@ -41,6 +41,14 @@ class GalleryData : public engine::Component {
 
   // Reads the gallery file of the saved language.
   void loadGalleryData();
+  // Unlocks every picture whose tags the arcade wins satisfy, reports the
+  // full gallery, and saves the record.
+  void checkUnlock();
+  // Some fighter has finished the arcade ladder.
+  bool checkAny() const;
+  // `tag` names a fighter who has finished the arcade ladder.
+  bool checkTag(const std::string& tag) const;
+  void CheckGalleryAchievement();
 };
 
 }  // namespace tumbleberry

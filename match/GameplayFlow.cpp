@@ -12,11 +12,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "extras/GalleryData.h"
 #include "input/Bot.h"
 #include "input/Controller.h"
 #include "match/Ball.h"
 #include "match/Character.h"
 #include "match/Gameplay.h"
+
 #include "match/Goal.h"
 #include "match/Minion.h"
 #include "match/TimeScale.h"
@@ -496,6 +498,7 @@ void Gameplay::MatchOver(Team* winner, bool tie) {
       int id = firstId(teams[0]);
       if (SaveData* save = SaveData::instance) {
         if (id >= 0 && id < static_cast<int>(save->data.charWin.size())) save->data.charWin[id] = true;
+        if (GalleryData::instance) GalleryData::instance->checkUnlock();
         save->Save();
       }
     }
