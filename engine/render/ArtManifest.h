@@ -53,6 +53,8 @@ class ArtManifest {
   const SpriteInfo& sprite(int index) const { return sprites_[static_cast<size_t>(index)]; }
   int spriteCount() const { return static_cast<int>(sprites_.size()); }
   const AnimationSet* FindSet(std::string_view name) const;
+  // Every animation set by name (caches that warm whole sets walk them).
+  const std::map<std::string, AnimationSet, std::less<>>& sets() const { return sets_; }
   bool empty() const { return sprites_.empty() && sets_.empty(); }
   // Changes whenever the contents are replaced, so caches know to drop what they built.
   uint64_t version() const { return version_; }

@@ -65,7 +65,12 @@ void DrawSystem::Invalidate() {
 }
 
 void DrawSystem::OnObjectDestroyed(GameObject&) { Invalidate(); }
-void DrawSystem::OnSceneLoaded() { Invalidate(); }
+void DrawSystem::OnSceneLoaded() {
+  Invalidate();
+  if (!backend_) return;
+  Build();
+  backend_->Prepare(list_, art_);
+}
 
 DrawSystem* DrawSystem::Current() {
   return Runtime::HasCurrent() ? Runtime::Current().GetSystem<DrawSystem>() : nullptr;

@@ -23,6 +23,8 @@ class DrawBackend {
   virtual void Draw(const DrawList& list, const ArtManifest& art) = 0;
   // The list last passed to Draw is gone (objects destroyed, system removed).
   virtual void ListInvalidated() {}
+  // A scene was just built and `list` is what it shows: a chance to get its art ready before its first frame.
+  virtual void Prepare(const DrawList& list, const ArtManifest& art) { (void)list, (void)art; }
 };
 
 class DrawSystem : public System {

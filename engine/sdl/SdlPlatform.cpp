@@ -59,6 +59,8 @@ class SdlPlatform : public Platform {
     auto& input = rt.AddSystem(std::make_unique<Input>());
     sdlInput_ = std::make_unique<SdlInput>(input);
     backend_ = std::make_shared<SdlRenderer>(renderer);
+    // A sprite that takes longer shows a frame or two late rather than stalling the frame.
+    backend_->SetSpriteWaitBudget(4);
     display_ = std::make_shared<SdlDisplay>(window_, renderer, options.vsync, options.targetFps);
     auto& draw = rt.AddSystem(std::make_unique<DrawSystem>(backend_));
     draw.SetDisplay(display_);

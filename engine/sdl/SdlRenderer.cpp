@@ -34,6 +34,7 @@ void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
   last_ = &list;
   lastArt_ = &art;
   Letterbox box = letterbox();
+  if (sprites_) sprites_->BeginFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -54,8 +55,8 @@ void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
     for (int i = 0; i < 4; ++i) corners[i] = box.ViewToWindow(it.quad[i]);
     SDL_Texture* tex = nullptr;
     if (it.sprite >= 0) {
-      float w = it.width() * box.scale / std::max(it.u1 - it.u0, 1e-3f);
-      float h = it.height() * box.scale / std::max(it.v1 - it.v0, 1e-3f);
+      float w = 0, h = 0;
+      SpritePixels(it, box, w, h);
       tex = sprites_->Get(art, it.sprite, w, h);
       if (!tex) continue;
     }
@@ -63,6 +64,32 @@ void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_->EndFrame();
+}
+
+void SdlRenderer::SpritePixels(const DrawItem& it, const Letterbox& box, float& w, float& h) {
+  w = it.width() * box.scale / std::max(it.u1 - it.u0, 1e-3f);
+  h = it.height() * box.scale / std::max(it.v1 - it.v0, 1e-3f);
+}
+
+void SdlRenderer::Prepare(const DrawList& list, const ArtManifest& art) {
+  if (!renderer_) return;
+  Letterbox box = letterbox();
+  for (const DrawItem& it : list.items) {
+    if (it.kind == DrawItem::Kind::Text) {
+      texts_->Prepare(it, box);
+      continue;
+    }
+    if (it.sprite < 0) continue;
+    float w = 0, h = 0;
+    SpritePixels(it, box, w, h);
+    sprites_->Prefetch(art, it.sprite, w, h);
+  }
+  sprites_->WaitQueued();
+}
+
+void SdlRenderer::SetSpriteWaitBudget(double ms) {
+  spriteWaitMs_ = ms;
+  if (sprites_) sprites_->SetFrameWaitBudget(ms);
 }
 
 void SdlRenderer::Present() {
@@ -74,7 +101,10 @@ bool SdlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height,
     error = "the window is closed";
     return false;
   }
+  // A saved frame shows every sprite, however long they take.
+  sprites_->SetFrameWaitBudget(SpriteTextures::kBlocking);
   if (last_) Draw(*last_, *lastArt_);
+  sprites_->SetFrameWaitBudget(spriteWaitMs_);
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
     error = std::string("no frame to read: ") + SDL_GetError();
     return false;

@@ -24,6 +24,10 @@ class SdlRenderer : public DrawBackend {
 
   void Draw(const DrawList& list, const ArtManifest& art) override;
   void ListInvalidated() override { last_ = nullptr; }
+  // Rasterises every sprite of `list` (and its animation sets, in the background) before the first frame.
+  void Prepare(const DrawList& list, const ArtManifest& art) override;
+  // Milliseconds a frame may wait for sprites being rasterised; SpriteTextures::kBlocking waits for all.
+  void SetSpriteWaitBudget(double ms);
 
   // Shows the frame drawn last.
   void Present();
@@ -34,11 +38,15 @@ class SdlRenderer : public DrawBackend {
 
   SDL_Renderer* sdl() const { return renderer_; }
   Letterbox letterbox() const;
-  const SpriteTextures* sprites() const { return sprites_.get(); }
+  SpriteTextures* sprites() const { return sprites_.get(); }
 
  private:
   SDL_Renderer* renderer_;
+  // Window pixels a sprite item covers, for the whole sprite when it shows only part of it.
+  static void SpritePixels(const DrawItem& it, const Letterbox& box, float& w, float& h);
+
   std::unique_ptr<SpriteTextures> sprites_;
+  double spriteWaitMs_ = SpriteTextures::kBlocking;
   std::unique_ptr<TextRenderer> texts_;
   const DrawList* last_ = nullptr;
   const ArtManifest* lastArt_ = nullptr;

@@ -23,6 +23,11 @@ void Unpremultiply(uint32_t* px, size_t n) {
   }
 }
 
+// Growth past the cached size re-rasterises only beyond this factor.
+constexpr float kSlack = 1.25f;
+// A sprite rasterised again because it grew gets this much room to grow further.
+constexpr float kHeadroom = 2.f;
+
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -34,45 +39,245 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
   }
 }
 
+SpriteTextures::~SpriteTextures() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  Clear();
+}
+
 void SpriteTextures::Clear() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Job& j : jobs_) urgentPending_ -= j.urgent;
+    pending_ -= static_cast<int>(jobs_.size());
+    jobs_.clear();
+    results_.clear();
+    ++generation_;  // a job still running is dropped when it lands
+  }
   for (auto& e : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   entries_.clear();
+  setsOf_.clear();
+  haveArt_ = false;
 }
 
-SDL_Texture* SpriteTextures::Get(const ArtManifest& art, int index, float pixelW, float pixelH) {
-  if (art.version() != artVersion_ || entries_.size() != static_cast<size_t>(art.spriteCount())) {
-    Clear();
-    artVersion_ = art.version();
-    entries_.resize(static_cast<size_t>(art.spriteCount()));
+void SpriteTextures::SyncArt(const ArtManifest& art) {
+  if (haveArt_ && art.version() == artVersion_ && entries_.size() == static_cast<size_t>(art.spriteCount())) return;
+  Clear();
+  haveArt_ = true;
+  artVersion_ = art.version();
+  entries_.resize(static_cast<size_t>(art.spriteCount()));
+  setsOf_.resize(entries_.size());
+  for (const auto& [name, set] : art.sets()) {
+    std::vector<int> frames;
+    for (const AnimationState& st : set.states)
+      for (const std::string& f : st.frames) {
+        int i = art.FindSprite(f);
+        if (i >= 0 && std::find(frames.begin(), frames.end(), i) == frames.end()) frames.push_back(i);
+      }
+    for (int i : frames) {
+      auto& of = setsOf_[static_cast<size_t>(i)];
+      of.insert(of.end(), frames.begin(), frames.end());
+    }
   }
-  if (index < 0 || index >= art.spriteCount()) return nullptr;
-  Entry& e = entries_[static_cast<size_t>(index)];
-  if (e.failed) return nullptr;
-  // Pixel size in the sprite's own proportions, capped on the longer side.
-  const SpriteInfo& info = art.sprite(index);
+}
+
+void SpriteTextures::FitSize(const SpriteInfo& info, float pixelW, float pixelH, float& w, float& h) const {
   float aspect = info.size.y > 0 ? info.size.x / info.size.y : 1;
-  float w = std::max({pixelW, pixelH * aspect, 1.f}), h = std::max(w / aspect, 1.f);
+  w = std::max({pixelW, pixelH * aspect, 1.f});
+  h = std::max(w / aspect, 1.f);
   float over = std::max(w, h) / maxSide_;
   if (over > 1) {
     w /= over;
     h /= over;
   }
-  bool grow = !e.texture || w > e.width * 1.25f || h > e.height * 1.25f;
-  if (grow && !Rasterise(info, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)), e)) return nullptr;
+}
+
+void SpriteTextures::BeginFrame() {
+  waitedMs_ = 0;
+  Drain(false, {});
+}
+
+bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h, bool urgent) {
+  Entry& e = entries_[static_cast<size_t>(index)];
+  if (e.failed) return false;
+  if (e.texture && w <= e.width * kSlack && h <= e.height * kSlack) return false;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (e.queuedW > 0 && w <= e.queuedW * kSlack && h <= e.queuedH * kSlack) {
+    // Already on its way; one needed now goes ahead of the background work.
+    if (urgent) {
+      auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.index == index && !j.urgent; });
+      if (it != jobs_.end()) {
+        Job job = std::move(*it);
+        jobs_.erase(it);
+        job.urgent = true;
+        ++urgentPending_;
+        jobs_.push_front(std::move(job));
+      }
+    }
+    return true;
+  }
+  if (e.texture) {
+    float room = std::min(kHeadroom, maxSide_ / std::max(w, h));
+    if (room > 1) {
+      w *= room;
+      h *= room;
+    }
+  }
+  const SpriteInfo& info = art.sprite(index);
+  Job job{index, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)), generation_, info.path, info.name, urgent};
+  e.queuedW = job.width;
+  e.queuedH = job.height;
+  ++pending_;
+  urgentPending_ += urgent;
+  if (urgent)
+    jobs_.push_front(std::move(job));
+  else
+    jobs_.push_back(std::move(job));
+  if (!worker_.joinable()) worker_ = std::thread(&SpriteTextures::Work, this);
+  wake_.notify_one();
+  return true;
+}
+
+void SpriteTextures::QueueSets(const ArtManifest& art, int index, float w, float h) {
+  Entry& e = entries_[static_cast<size_t>(index)];
+  if (e.setQueued) return;
+  e.setQueued = true;
+  const SpriteInfo& info = art.sprite(index);
+  // The set's frames share this one's scale: pixels per unit of their own size.
+  float kx = w / std::max(info.size.x, 1e-6f), ky = h / std::max(info.size.y, 1e-6f);
+  for (int f : setsOf_[static_cast<size_t>(index)]) {
+    entries_[static_cast<size_t>(f)].setQueued = true;
+    if (f == index) continue;
+    const SpriteInfo& fi = art.sprite(f);
+    float fw = 0, fh = 0;
+    FitSize(fi, fi.size.x * kx, fi.size.y * ky, fw, fh);
+    Request(art, f, fw, fh, false);
+  }
+}
+
+SDL_Texture* SpriteTextures::Get(const ArtManifest& art, int index, float pixelW, float pixelH) {
+  SyncArt(art);
+  if (index < 0 || index >= art.spriteCount()) return nullptr;
+  Entry& e = entries_[static_cast<size_t>(index)];
+  if (e.failed) return nullptr;
+  float w = 0, h = 0;
+  FitSize(art.sprite(index), pixelW, pixelH, w, h);
+  bool wait = Request(art, index, w, h, true);
+  QueueSets(art, index, w, h);
+  while (wait && e.queuedW > 0 && !e.failed) {
+    if (waitBudgetMs_ == kBlocking) {
+      Drain(true, std::chrono::steady_clock::time_point::max());
+      continue;
+    }
+    double left = waitBudgetMs_ - waitedMs_;
+    if (left <= 0) break;
+    auto start = std::chrono::steady_clock::now();
+    Drain(true, start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double, std::milli>(left)));
+    waitedMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
   return e.texture;
 }
 
-bool SpriteTextures::Rasterise(const SpriteInfo& info, int w, int h, Entry& e) {
-  GError* err = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_file(info.path.c_str(), &err);
+void SpriteTextures::Prefetch(const ArtManifest& art, int index, float pixelW, float pixelH) {
+  SyncArt(art);
+  if (index < 0 || index >= art.spriteCount()) return;
+  float w = 0, h = 0;
+  FitSize(art.sprite(index), pixelW, pixelH, w, h);
+  Request(art, index, w, h, true);
+  QueueSets(art, index, w, h);
+}
+
+void SpriteTextures::WaitQueued() { WaitFor(false); }
+void SpriteTextures::WaitIdle() { WaitFor(true); }
+
+void SpriteTextures::WaitFor(bool all) {
+  for (;;) {
+    bool busy = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      busy = (all ? pending_ : urgentPending_) > 0;
+    }
+    Drain(busy, std::chrono::steady_clock::time_point::max());
+    if (!busy) return;
+  }
+}
+
+void SpriteTextures::Drain(bool wait, std::chrono::steady_clock::time_point until) {
+  std::vector<Result> ready;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (wait) {
+      auto arrived = [&] { return !results_.empty(); };
+      if (until == std::chrono::steady_clock::time_point::max())
+        done_.wait(lock, arrived);
+      else
+        done_.wait_until(lock, until, arrived);
+    }
+    ready.swap(results_);
+  }
+  for (Result& r : ready) Upload(r);
+}
+
+void SpriteTextures::Upload(Result& r) {
+  if (r.job.generation != generation_ || r.job.index >= static_cast<int>(entries_.size())) return;
+  Entry& e = entries_[static_cast<size_t>(r.job.index)];
+  if (e.queuedW == r.job.width && e.queuedH == r.job.height) e.queuedW = e.queuedH = 0;
   auto fail = [&](const std::string& why) {
-    Log("sprite " + info.name + " not drawn: " + why);
-    if (err) g_error_free(err);
+    Log("sprite " + r.job.name + " not drawn: " + why);
     e.failed = !e.texture;  // a sprite already shown keeps its older texture
-    return false;
+    if (e.failed) e.queuedW = e.queuedH = 0;
   };
-  if (!handle) return fail(err ? err->message : info.path + ": cannot read");
+  if (!r.error.empty()) return fail(r.error);
+  if (e.texture && e.width >= r.job.width && e.height >= r.job.height) return;
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.job.width,
+                                       r.job.height);
+  if (!tex) return fail(SDL_GetError());
+  SDL_UpdateTexture(tex, nullptr, r.pixels.data(), r.job.width * 4);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  e.texture = tex;
+  e.width = r.job.width;
+  e.height = r.job.height;
+  ++rasterCount_;
+}
+
+void SpriteTextures::Work() {
+  for (;;) {
+    Result r;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+      if (stop_) return;
+      r.job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    Rasterise(r);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      --pending_;
+      urgentPending_ -= r.job.urgent;
+      results_.push_back(std::move(r));
+    }
+    done_.notify_all();
+  }
+}
+
+void SpriteTextures::Rasterise(Result& r) {
+  const int w = r.job.width, h = r.job.height;
+  GError* err = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_file(r.job.path.c_str(), &err);
+  auto fail = [&](const std::string& why) {
+    r.error = why.empty() ? "cannot render" : why;
+    if (err) g_error_free(err);
+  };
+  if (!handle) return fail(err ? err->message : r.job.path + ": cannot read");
   std::unique_ptr<RsvgHandle, void (*)(gpointer)> own(handle, g_object_unref);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
@@ -85,23 +290,13 @@ bool SpriteTextures::Rasterise(const SpriteInfo& info, int w, int h, Entry& e) {
   }
   cairo_surface_flush(surface);
   int stride = cairo_image_surface_get_stride(surface);
-  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  r.pixels.resize(static_cast<size_t>(w) * h);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   for (int y = 0; y < h; ++y)
-    std::copy_n(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride), w, &pixels[static_cast<size_t>(y) * w]);
+    std::copy_n(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride), w,
+                &r.pixels[static_cast<size_t>(y) * w]);
   cairo_surface_destroy(surface);
-  Unpremultiply(pixels.data(), pixels.size());
-
-  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!tex) return fail(SDL_GetError());
-  SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  if (e.texture) SDL_DestroyTexture(e.texture);
-  e.texture = tex;
-  e.width = w;
-  e.height = h;
-  ++rasterCount_;
-  return true;
+  Unpremultiply(r.pixels.data(), r.pixels.size());
 }
 
 }  // namespace engine

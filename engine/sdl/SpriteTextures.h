@@ -1,9 +1,24 @@
 #pragma once
 // Textures of the art's SVG sprites, rasterised by librsvg at the pixel size
-// they are drawn at. A sprite drawn larger later (a zoom, a scale tween) is
-// rasterised again once it needs more than a quarter more pixels, up to a cap.
+// they are drawn at. Rasterising runs on a worker thread so a large or
+// intricate sprite never stalls a frame for long: a frame waits for new
+// sprites only within its budget, and a sprite that is not ready yet shows
+// from the next frame on (a sprite drawn larger keeps its older texture
+// meanwhile). A sprite drawn larger later (a zoom, a scale tween) is
+// rasterised again once it needs more than a quarter more pixels, at twice
+// the size asked for so a tween that keeps growing seldom needs another. The
+// first time a frame of an animation set is asked for, the set's other frames
+// are rasterised at the same scale in the background.
 #include <SDL.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/ArtManifest.h"
@@ -16,34 +31,90 @@ class SpriteTextures {
   // renderer cannot take it: SDL's software renderer fails on larger ones).
   static constexpr int kMaxSide = 2048;
   static constexpr int kMaxSideSoftware = 1024;
+  static constexpr double kBlocking = std::numeric_limits<double>::infinity();
 
   explicit SpriteTextures(SDL_Renderer* renderer);
   int maxSide() const { return maxSide_; }
-  ~SpriteTextures() { Clear(); }
+  ~SpriteTextures();
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
+  // Milliseconds a frame may wait, in all, for sprites being rasterised;
+  // kBlocking (the default) waits for every one. Main thread, any time.
+  void SetFrameWaitBudget(double ms) { waitBudgetMs_ = ms; }
+  // Once a frame, before the first Get: takes the finished rasterisations and
+  // renews the frame's waiting budget. Main thread.
+  void BeginFrame();
   // Texture of sprite `index` good for `pixelW` x `pixelH` on screen; nullptr
-  // when its file cannot be read (logged once per sprite). Owned by the cache.
+  // when its file cannot be read (logged once per sprite) or, with a budget,
+  // when it is not rasterised yet. Owned by the cache. Main thread.
   SDL_Texture* Get(const ArtManifest& art, int index, float pixelW, float pixelH);
+  // Queues sprite `index` at that size (and its animation set's frames) ahead
+  // of use; WaitQueued blocks until the sprites queued this way are ready.
+  // Main thread; for scene loads.
+  void Prefetch(const ArtManifest& art, int index, float pixelW, float pixelH);
+  void WaitQueued();
+  // Blocks until every rasterisation, background ones too, is a texture (tests, tools).
+  void WaitIdle();
   // Drops every texture (a new catalogue, or the renderer is going).
   void Clear();
-  // How many rasterisations have happened (tests watch re-rasterising).
+  // How many rasterisations have been turned into textures (tests watch re-rasterising).
   int rasterCount() const { return rasterCount_; }
 
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    int queuedW = 0, queuedH = 0;  // a rasterisation on its way, 0 when none
     bool failed = false;
+    bool setQueued = false;  // the frames of its animation sets have been queued
   };
-  bool Rasterise(const SpriteInfo& info, int w, int h, Entry& e);
+  struct Job {
+    int index = 0;
+    int width = 0, height = 0;
+    uint64_t generation = 0;
+    std::string path, name;
+    bool urgent = false;
+  };
+  struct Result {
+    Job job;
+    std::vector<uint32_t> pixels;  // straight-alpha ARGB rows
+    std::string error;             // set when it failed
+  };
+
+  void SyncArt(const ArtManifest& art);
+  // Pixel size in the sprite's proportions, capped on the longer side.
+  void FitSize(const SpriteInfo& info, float pixelW, float pixelH, float& w, float& h) const;
+  // Queues a rasterisation unless one big enough is on its way; returns whether it must be waited for.
+  bool Request(const ArtManifest& art, int index, float w, float h, bool urgent);
+  void QueueSets(const ArtManifest& art, int index, float w, float h);
+  // Takes finished results; `wait` blocks until one arrives or `until` passes.
+  void Drain(bool wait, std::chrono::steady_clock::time_point until);
+  void Upload(Result& r);
+  // Blocks until no urgent job (or, with `all`, no job at all) is left, taking the results.
+  void WaitFor(bool all);
+  void Work();
+  static void Rasterise(Result& r);
 
   SDL_Renderer* renderer_;
   int maxSide_ = kMaxSide;
   uint64_t artVersion_ = 0;
+  bool haveArt_ = false;
   std::vector<Entry> entries_;
+  std::vector<std::vector<int>> setsOf_;  // sprite -> frames of the sets it is a frame of
   int rasterCount_ = 0;
+  double waitBudgetMs_ = kBlocking;
+  double waitedMs_ = 0;
+
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::deque<Job> jobs_;
+  std::vector<Result> results_;
+  int urgentPending_ = 0;  // urgent jobs queued or running
+  int pending_ = 0;        // all jobs queued or running
+  uint64_t generation_ = 0;
+  bool stop_ = false;
+  std::thread worker_;
 };
 
 }  // namespace engine

@@ -258,6 +258,13 @@ bool TextRenderer::Build(const Text& t, float pxScale, float boxWidth, Layout& o
   return true;
 }
 
+void TextRenderer::Prepare(const DrawItem& item, const Letterbox& box) {
+  float pxScale = item.textScale * box.scale;
+  if (!item.text || pxScale <= 0) return;
+  float bw = (box.ViewToWindow(item.quad[1]) - box.ViewToWindow(item.quad[0])).Length();
+  if (Layout* l = Find(*item.text, pxScale, bw / pxScale)) l->lastUsed = frame_;
+}
+
 void TextRenderer::Draw(const DrawItem& item, const Letterbox& box, const SDL_FRect& clip) {
   if (!item.text) return;
   const Text& t = *item.text;

@@ -28,6 +28,8 @@ class TextRenderer {
 
   // Draws a Kind::Text item of the list, through the window's letterbox.
   void Draw(const DrawItem& item, const Letterbox& box, const SDL_FRect& clip);
+  // Builds the layout a Kind::Text item needs without drawing it (a scene about to show).
+  void Prepare(const DrawItem& item, const Letterbox& box);
   // Once a frame: forgets layouts not drawn for a few seconds.
   void EndFrame();
   void Clear();

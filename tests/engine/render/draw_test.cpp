@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RenderTestArt.h"
 #include "engine/core/Log.h"
@@ -243,6 +244,42 @@ TEST_F(DrawTest, WithoutArtNothingDraws) {
   EXPECT_FALSE(draw->LoadArt("/nonexistent-dir", error));
   SetLogQuiet(false);
   EXPECT_NE(error.find("manifest.json"), std::string::npos);
+}
+
+// Records what the drawing system hands over.
+class RecordingBackend : public DrawBackend {
+ public:
+  void Draw(const DrawList& list, const ArtManifest&) override { ++draws, lastSprites = Sprites(list); }
+  void Prepare(const DrawList& list, const ArtManifest&) override { prepared.push_back(Sprites(list)); }
+  static std::vector<int> Sprites(const DrawList& list) {
+    std::vector<int> out;
+    for (const DrawItem& it : list.items) out.push_back(it.sprite);
+    return out;
+  }
+  int draws = 0;
+  std::vector<int> lastSprites;
+  std::vector<std::vector<int>> prepared;
+};
+
+TEST_F(DrawTest, ALoadedSceneIsPreparedBeforeItsFirstFrame) {
+  auto backend = std::make_shared<RecordingBackend>();
+  draw->SetBackend(backend);
+  const ArtManifest& art = draw->art();
+  rt.scenes().Register("one", [](Runtime& r) { r.CreateObject("a")->AddComponent<SpriteRenderer>().sprite = "box"; });
+  rt.scenes().Register("two", [](Runtime& r) {
+    r.CreateObject("b")->AddComponent<SpriteRenderer>().sprite = "corner";
+    r.CreateObject("c")->AddComponent<SpriteRenderer>().sprite = "idle";
+  });
+  rt.scenes().LoadNow("one");
+  ASSERT_EQ(backend->prepared.size(), 1u);
+  EXPECT_EQ(backend->prepared[0], std::vector<int>{art.FindSprite("box")});
+  EXPECT_EQ(backend->draws, 0);
+  rt.Frame(1.f / 60);
+  EXPECT_EQ(backend->lastSprites, backend->prepared[0]);
+  // The next scene gets only its own art, none of the old scene's.
+  rt.scenes().LoadNow("two");
+  ASSERT_EQ(backend->prepared.size(), 2u);
+  EXPECT_EQ(backend->prepared[1].size(), 2u);
 }
 
 }  // namespace

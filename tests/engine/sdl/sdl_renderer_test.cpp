@@ -42,7 +42,12 @@ class SdlRendererTest : public ::testing::Test {
     std::ofstream(dir + "/art/dot.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" r="5" fill="#fff"/></svg>)";
     std::ofstream(dir + "/art/manifest.json")
-        << R"({"sprites": {"dot": {"file": "dot.svg", "size": [1, 1]}, "lost": {"file": "lost.svg"}}})";
+        << R"({"sprites": {"dot": {"file": "dot.svg", "size": [1, 1]}, "lost": {"file": "lost.svg"},
+                           "blink_0": {"file": "dot.svg", "size": [1, 1]},
+                           "blink_1": {"file": "dot.svg", "size": [2, 1]},
+                           "blink_2": {"file": "lost.svg", "size": [1, 1]}},
+               "animations": {"blink": {"states": {"open": {"frames": ["blink_0"]},
+                                                   "shut": {"frames": ["blink_1", "blink_2"]}}}}})";
     std::string error;
     ASSERT_TRUE(draw->LoadArt(dir, error)) << error;
   }
@@ -66,13 +71,49 @@ TEST_F(SdlRendererTest, RasterisesAgainOnlyWhenDrawnMuchLarger) {
   struct Step {
     float scale;
     int rasters;
-  } steps[] = {{1, 1}, {1.2f, 1}, {0.5f, 1}, {1.3f, 2}, {4, 3}, {3.5f, 3}, {1000, 4}, {2000, 4}};
+  } steps[] = {{1, 1}, {1.2f, 1}, {0.5f, 1}, {1.3f, 2}, {2.5f, 2}, {4, 3}, {3.5f, 3}, {7.5f, 3}, {1000, 4}, {2000, 4}};
   for (auto& s : steps) {
     SCOPED_TRACE(s.scale);
     o->transform().localScale = {s.scale, s.scale, 1};
     rt.Frame(1.f / 60);
     EXPECT_EQ(backend->sprites()->rasterCount(), s.rasters);
   }
+}
+
+TEST_F(SdlRendererTest, AnimationFramesAreRasterisedBeforeTheyShow) {
+  SpriteTextures& cache = *backend->sprites();
+  const ArtManifest& art = draw->art();
+  SetLogQuiet(true);
+  ASSERT_NE(cache.Get(art, art.FindSprite("blink_0"), 40, 40), nullptr);
+  cache.WaitIdle();
+  // Every frame of the set, at the shown one's scale; the missing one just fails.
+  EXPECT_EQ(cache.rasterCount(), 2);
+  cache.SetFrameWaitBudget(0);
+  SDL_Texture* wide = cache.Get(art, art.FindSprite("blink_1"), 80, 40);
+  ASSERT_NE(wide, nullptr);
+  int w = 0, h = 0;
+  SDL_QueryTexture(wide, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 80);
+  EXPECT_EQ(h, 40);
+  EXPECT_EQ(cache.Get(art, art.FindSprite("blink_2"), 40, 40), nullptr);
+  EXPECT_EQ(cache.rasterCount(), 2);
+  SetLogQuiet(false);
+}
+
+TEST_F(SdlRendererTest, WithoutTimeToWaitAGrownSpriteKeepsItsTextureUntilTheLargerOneIsReady) {
+  SpriteTextures& cache = *backend->sprites();
+  const ArtManifest& art = draw->art();
+  int dot = art.FindSprite("dot");
+  SDL_Texture* small = cache.Get(art, dot, 50, 50);
+  ASSERT_NE(small, nullptr);
+  cache.SetFrameWaitBudget(0);
+  EXPECT_EQ(cache.Get(art, dot, 100, 100), small);
+  cache.WaitIdle();
+  ASSERT_EQ(cache.rasterCount(), 2);
+  int w = 0, h = 0;
+  SDL_QueryTexture(cache.Get(art, dot, 100, 100), nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 200);  // room to keep growing
+  EXPECT_EQ(h, 200);
 }
 
 TEST_F(SdlRendererTest, MissingFilesDrawNothingAndLogOnce) {
