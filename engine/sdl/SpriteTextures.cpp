@@ -63,6 +63,7 @@ void SpriteTextures::Clear() {
     if (e.texture) SDL_DestroyTexture(e.texture);
   entries_.clear();
   setsOf_.clear();
+  backlog_.clear();
   haveArt_ = false;
 }
 
@@ -100,7 +101,8 @@ void SpriteTextures::FitSize(const SpriteInfo& info, float pixelW, float pixelH,
 
 void SpriteTextures::BeginFrame() {
   waitedMs_ = 0;
-  Drain(false, {});
+  uploadedMs_ = 0;
+  Drain(false, {}, -1, false);
 }
 
 bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h, bool urgent) {
@@ -170,16 +172,18 @@ SDL_Texture* SpriteTextures::Get(const ArtManifest& art, int index, float pixelW
   FitSize(art.sprite(index), pixelW, pixelH, w, h);
   bool wait = Request(art, index, w, h, true);
   QueueSets(art, index, w, h);
+  if (wait) UploadBacklog(index, false);
   while (wait && e.queuedW > 0 && !e.failed) {
     if (waitBudgetMs_ == kBlocking) {
-      Drain(true, std::chrono::steady_clock::time_point::max());
+      Drain(true, std::chrono::steady_clock::time_point::max(), index, false);
       continue;
     }
     double left = waitBudgetMs_ - waitedMs_;
     if (left <= 0) break;
     auto start = std::chrono::steady_clock::now();
     Drain(true, start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double, std::milli>(left)));
+                            std::chrono::duration<double, std::milli>(left)),
+          index, false);
     waitedMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   return e.texture;
@@ -204,13 +208,12 @@ void SpriteTextures::WaitFor(bool all) {
       std::lock_guard<std::mutex> lock(mutex_);
       busy = (all ? pending_ : urgentPending_) > 0;
     }
-    Drain(busy, std::chrono::steady_clock::time_point::max());
+    Drain(busy, std::chrono::steady_clock::time_point::max(), -1, true);
     if (!busy) return;
   }
 }
 
-void SpriteTextures::Drain(bool wait, std::chrono::steady_clock::time_point until) {
-  std::vector<Result> ready;
+void SpriteTextures::Drain(bool wait, std::chrono::steady_clock::time_point until, int want, bool everything) {
   {
     std::unique_lock<std::mutex> lock(mutex_);
     if (wait) {
@@ -220,9 +223,29 @@ void SpriteTextures::Drain(bool wait, std::chrono::steady_clock::time_point unti
       else
         done_.wait_until(lock, until, arrived);
     }
-    ready.swap(results_);
+    for (Result& r : results_) backlog_.push_back(std::move(r));
+    results_.clear();
   }
-  for (Result& r : ready) Upload(r);
+  UploadBacklog(want, everything);
+}
+
+void SpriteTextures::UploadBacklog(int want, bool everything) {
+  // Background work lands a little at a time so no frame pays for a whole animation set.
+  size_t keep = 0;
+  for (size_t i = 0; i < backlog_.size(); ++i) {
+    Result& r = backlog_[i];
+    bool needed = everything || r.job.urgent || r.job.index == want;
+    if (!needed && uploadedMs_ >= kBackgroundUploadMs) {
+      if (keep != i) backlog_[keep] = std::move(r);
+      ++keep;
+      continue;
+    }
+    auto start = std::chrono::steady_clock::now();
+    Upload(r);
+    if (!needed)
+      uploadedMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  backlog_.resize(keep);
 }
 
 void SpriteTextures::Upload(Result& r) {

@@ -32,6 +32,8 @@ class SpriteTextures {
   static constexpr int kMaxSide = 2048;
   static constexpr int kMaxSideSoftware = 1024;
   static constexpr double kBlocking = std::numeric_limits<double>::infinity();
+  // Milliseconds a frame spends at most making textures of background work.
+  static constexpr double kBackgroundUploadMs = 1.5;
 
   explicit SpriteTextures(SDL_Renderer* renderer);
   int maxSide() const { return maxSide_; }
@@ -89,7 +91,10 @@ class SpriteTextures {
   bool Request(const ArtManifest& art, int index, float w, float h, bool urgent);
   void QueueSets(const ArtManifest& art, int index, float w, float h);
   // Takes finished results; `wait` blocks until one arrives or `until` passes.
-  void Drain(bool wait, std::chrono::steady_clock::time_point until);
+  // Urgent ones and sprite `want` become textures now, background ones within
+  // the frame's upload budget (all of them with `everything`).
+  void Drain(bool wait, std::chrono::steady_clock::time_point until, int want, bool everything);
+  void UploadBacklog(int want, bool everything);
   void Upload(Result& r);
   // Blocks until no urgent job (or, with `all`, no job at all) is left, taking the results.
   void WaitFor(bool all);
@@ -105,6 +110,8 @@ class SpriteTextures {
   int rasterCount_ = 0;
   double waitBudgetMs_ = kBlocking;
   double waitedMs_ = 0;
+  double uploadedMs_ = 0;      // spent this frame turning background results into textures
+  std::vector<Result> backlog_;  // finished, not textures yet
 
   std::mutex mutex_;
   std::condition_variable wake_, done_;
