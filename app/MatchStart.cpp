@@ -30,36 +30,36 @@ int DeviceId(const std::string& name) {
 }
 
 // "key1", "key2=4", "joy1" ... for a person; "ID:LEVEL" for a computer player.
-bool ParseSpec(const std::string& text, FighterSpec& spec, std::string& error) {
+bool ParseFighter(const std::string& text, FighterChoice& choice, std::string& error) {
   error = "bad fighter \"" + text + "\": use key1, key2, joy1-joy4 (optionally =ID) or ID:LEVEL";
   auto colon = text.find(':');
   if (colon != std::string::npos) {
-    if (!ParseInt(text.substr(0, colon), spec.charId) || !ParseInt(text.substr(colon + 1), spec.level)) return false;
-    if (spec.charId < 0 || spec.charId > 10 || spec.level < 1 || spec.level > 5) {
+    if (!ParseInt(text.substr(0, colon), choice.charId) || !ParseInt(text.substr(colon + 1), choice.level)) return false;
+    if (choice.charId < 0 || choice.charId > 10 || choice.level < 1 || choice.level > 5) {
       error = "bad fighter \"" + text + "\": fighter ids are 0-10 and levels 1-5";
       return false;
     }
-    spec.human = false;
+    choice.human = false;
     return true;
   }
   auto eq = text.find('=');
-  spec.device = DeviceId(text.substr(0, eq));
-  if (spec.device < 0) return false;
-  spec.human = true;
-  spec.charId = 0;
-  if (eq != std::string::npos && (!ParseInt(text.substr(eq + 1), spec.charId) || spec.charId < 0 || spec.charId > 10)) {
+  choice.device = DeviceId(text.substr(0, eq));
+  if (choice.device < 0) return false;
+  choice.human = true;
+  choice.charId = 0;
+  if (eq != std::string::npos && (!ParseInt(text.substr(eq + 1), choice.charId) || choice.charId < 0 || choice.charId > 10)) {
     error = "bad fighter \"" + text + "\": fighter ids are 0-10";
     return false;
   }
   return true;
 }
 
-bool ParseTeam(const std::string& value, std::vector<FighterSpec>& out, std::string& error) {
+bool ParseTeam(const std::string& value, std::vector<FighterChoice>& out, std::string& error) {
   out.clear();
   for (const std::string& part : Split(value, ',')) {
-    FighterSpec spec;
-    if (!ParseSpec(part, spec, error)) return false;
-    out.push_back(spec);
+    FighterChoice choice;
+    if (!ParseFighter(part, choice, error)) return false;
+    out.push_back(choice);
   }
   if (out.empty() || out.size() > 2) {
     error = "a team has one or two fighters";
@@ -79,7 +79,7 @@ std::pair<size_t, size_t> Sizes(int versusType) {
 }
 
 // Fills a team up to `size` with computer players, in a fixed order.
-void FillTeam(std::vector<FighterSpec>& team, size_t size, int firstChar) {
+void FillTeam(std::vector<FighterChoice>& team, size_t size, int firstChar) {
   while (team.size() < size) team.push_back({false, 0, (firstChar + static_cast<int>(team.size())) % 10, 3});
 }
 
@@ -143,24 +143,24 @@ bool ApplyMatchStart(const MatchStart& match, std::string& error) {
   gd->ClearBots();
   int playerNumber = 0;
   for (int side = 0; side < 2; ++side) {
-    const auto& specs = side == 0 ? match.purple : match.yellow;
+    const auto& choices = side == 0 ? match.purple : match.yellow;
     auto& list = gd->players[side];
     list.clear();
-    for (const FighterSpec& spec : specs) {
+    for (const FighterChoice& choice : choices) {
       Controller* c = nullptr;
-      if (spec.human) {
+      if (choice.human) {
         for (auto& ref : gd->controllers)
-          if (ref && ref->id == spec.device) c = ref.get();
+          if (ref && ref->id == choice.device) c = ref.get();
         if (!c) {
-          error = std::string(Controller::names[spec.device]) + " is not connected";
+          error = std::string(Controller::names[choice.device]) + " is not connected";
           return false;
         }
       } else {
         c = gd->CreateBotController();
-        c->botLevel = spec.level;
+        c->botLevel = choice.level;
       }
       c->teamId = side == 0 ? 1 : -1;
-      c->charId = spec.charId;
+      c->charId = choice.charId;
       c->playerNumber = ++playerNumber;
       c->selectedBGMType = c->BgmType[0];
       list.emplace_back(c);

@@ -6,7 +6,7 @@
 
 namespace tumbleberry {
 
-struct FighterSpec {
+struct FighterChoice {
   bool human = false;
   int device = 0;   // Controller id of a person: 0 key1, 1 key2, 2-5 joy1-joy4
   int charId = 0;   // 0-10
@@ -17,8 +17,8 @@ struct MatchStart {
   int versusType = 0;  // GameData::ONEVONE ...
   int mode = 0;        // arena variant, as the set-up screens leave it
   int rounds = 2;      // rounds to win
-  std::vector<FighterSpec> purple;
-  std::vector<FighterSpec> yellow;
+  std::vector<FighterChoice> purple;
+  std::vector<FighterChoice> yellow;
 };
 
 // Reads "--versus", "--mode", "--rounds", "--purple", "--yellow" pairs.
