@@ -26,16 +26,9 @@ int SaveData::GalleryCount() { return GameData::instance ? GameData::instance->d
 
 void SaveData::Load() {
   data = SaveObject();
-  if (engine::PreferenceStore::HasCurrent()) {
-    data.ReadFromBuffer(engine::PreferenceStore::Current(), CharWinCount(), GalleryCount());
-  } else {
-    // No store at all: run on the fresh-install defaults.
-    data.firstBoot = true;
-    data.charWin.assign(std::max(CharWinCount(), 0), false);
-    data.volBgm = data.volSfx = 1.f;
-    data.language = TextData::ENGLISH;
-    data.galleryStats.assign(std::max(GalleryCount(), 0), 0);
-  }
+  const engine::PreferenceStore* store =
+      engine::PreferenceStore::HasCurrent() ? &engine::PreferenceStore::Current() : nullptr;
+  data.ReadFromBuffer(store, CharWinCount(), GalleryCount());
   Apply();
   if (ResolutionManager::instance) ResolutionManager::instance->SetupScreenResolution();
 }

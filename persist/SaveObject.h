@@ -22,9 +22,10 @@ struct SaveObject {
   int currentResolutionIndex = -1;
   bool isFullScreen = true;
 
-  // Fills the record from the store; missing keys take the fresh-install
-  // defaults. `charWinCount` and `galleryCount` size the two arrays.
-  void ReadFromBuffer(const engine::PreferenceStore& store, int charWinCount, int galleryCount);
+  // Fills the record from the store; missing keys (every key, without a
+  // store) take the fresh-install defaults. `charWinCount` and `galleryCount`
+  // size the two arrays.
+  void ReadFromBuffer(const engine::PreferenceStore* store, int charWinCount, int galleryCount);
   // Writes the six kinds of kept keys.
   void WriteToBuffer(engine::PreferenceStore& store) const;
 };

@@ -55,28 +55,28 @@ void CheckCount(const std::string& field, size_t have, size_t need, const Report
   if (have < need) report(field, "has " + std::to_string(have) + " entries, needs " + std::to_string(need));
 }
 
+using StringList = std::vector<std::string> TextDataJson::*;
+
+// The plain lists the screens index, by key.
+const std::vector<std::pair<std::string, StringList>> kStringLists = {
+    {"mainmenu", &TextDataJson::mainmenu},   {"battlesetting", &TextDataJson::battlesetting},
+    {"button", &TextDataJson::button},       {"matchmenu", &TextDataJson::matchmenu},
+    {"options", &TextDataJson::options},     {"cleartext", &TextDataJson::cleartext},
+    {"bonus", &TextDataJson::bonus},         {"stage", &TextDataJson::stage},
+    {"mode", &TextDataJson::mode},           {"team", &TextDataJson::team},
+    {"selectBGM", &TextDataJson::selectBGM}, {"SwitchExpoText", &TextDataJson::SwitchExpoText},
+    {"level", &TextDataJson::level}};
+
 // Lists indexed by the screens: the fixed minimum, and no fewer than English has.
 void CheckTextData(const TextDataJson& d, const TextDataJson* english, const Reporter& report) {
-  const std::vector<std::pair<std::string, const std::vector<std::string>*>> lists = {
-      {"mainmenu", &d.mainmenu},   {"battlesetting", &d.battlesetting}, {"button", &d.button},
-      {"matchmenu", &d.matchmenu}, {"options", &d.options},             {"cleartext", &d.cleartext},
-      {"bonus", &d.bonus},         {"stage", &d.stage},                 {"mode", &d.mode},
-      {"team", &d.team},           {"selectBGM", &d.selectBGM},         {"SwitchExpoText", &d.SwitchExpoText},
-      {"level", &d.level}};
-  for (size_t i = 0; i < lists.size(); ++i) {
-    const auto& [field, list] = lists[i];
+  for (const auto& [field, member] : kStringLists) {
+    const std::vector<std::string>& list = d.*member;
     auto min = kMinimumEntries.find(field);
     size_t need = min == kMinimumEntries.end() ? 0 : min->second;
-    if (english) {
-      const TextDataJson& e = *english;
-      const std::vector<const std::vector<std::string>*> ref = {
-          &e.mainmenu, &e.battlesetting, &e.button,    &e.matchmenu, &e.options,        &e.cleartext, &e.bonus,
-          &e.stage,    &e.mode,          &e.team,      &e.selectBGM, &e.SwitchExpoText, &e.level};
-      need = std::max(need, ref[i]->size());
-    }
-    CheckCount(field, list->size(), need, report);
-    for (size_t k = 0; k < list->size(); ++k)
-      if ((*list)[k].empty()) report(field + "[" + std::to_string(k) + "]", "is empty");
+    if (english) need = std::max(need, ((*english).*member).size());
+    CheckCount(field, list.size(), need, report);
+    for (size_t k = 0; k < list.size(); ++k)
+      if (list[k].empty()) report(field + "[" + std::to_string(k) + "]", "is empty");
   }
   for (auto [field, value] : {std::pair<const char*, const std::string*>{"title", &d.title},
                               {"bonusStage", &d.bonusStage},
