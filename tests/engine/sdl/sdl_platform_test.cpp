@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -55,11 +56,9 @@ Pixels ReadPng(const std::string& path) {
 class SdlScene {
  public:
   bool Open(std::string& error) {
-    dir_ = ::testing::TempDir() + "/sdl_art";
-    std::string mk = "mkdir -p " + dir_ + "/art";
-    if (std::system(mk.c_str()) != 0) return false;
-    std::ofstream(dir_ + "/art/square.svg") << kSvg;
-    std::ofstream(dir_ + "/art/manifest.json") << R"({"sprites": {"square": {"file": "square.svg", "size": [4, 4]}}})";
+    dir_ = temp_.str();
+    temp_.Write("art/square.svg", kSvg);
+    temp_.Write("art/manifest.json", R"({"sprites": {"square": {"file": "square.svg", "size": [4, 4]}}})");
     platform_ = MakeSdlPlatform();
     PlatformOptions opt;
     opt.width = 960;
@@ -93,7 +92,7 @@ class SdlScene {
       rt_.Frame(platform_->FrameTime());
       platform_->Present();
     }
-    std::string path = ::testing::TempDir() + "/" + name;
+    std::string path = temp_.str() + "/" + name;
     std::string error;
     EXPECT_TRUE(platform_->SaveScreenshot(path, error)) << error;
     return ReadPng(path);
@@ -102,6 +101,7 @@ class SdlScene {
   Platform& platform() { return *platform_; }
 
  private:
+  testing_support::TempDir temp_;  // outlives the platform that reads from it
   Runtime rt_;
   std::unique_ptr<Platform> platform_;
   SpriteRenderer* square_ = nullptr;

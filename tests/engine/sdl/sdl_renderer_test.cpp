@@ -19,6 +19,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -36,18 +37,17 @@ class SdlRendererTest : public ::testing::Test {
     if (!r) GTEST_SKIP() << SDL_GetError();
     backend = std::make_shared<SdlRenderer>(r);
     draw = &rt.AddSystem(std::make_unique<DrawSystem>(backend));
-    dir = ::testing::TempDir() + "/sdl_renderer_art";
-    std::string mk = "mkdir -p " + dir + "/art";
-    ASSERT_EQ(std::system(mk.c_str()), 0);
-    std::ofstream(dir + "/art/dot.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" r="5" fill="#fff"/></svg>)";
-    std::ofstream(dir + "/art/manifest.json")
-        << R"({"sprites": {"dot": {"file": "dot.svg", "size": [1, 1]}, "lost": {"file": "lost.svg"},
+    // A folder of its own: the suite's tests run side by side in separate processes.
+    dir = temp.str();
+    temp.Write("art/dot.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" r="5" fill="#fff"/></svg>)");
+    temp.Write("art/manifest.json",
+               R"({"sprites": {"dot": {"file": "dot.svg", "size": [1, 1]}, "lost": {"file": "lost.svg"},
                            "blink_0": {"file": "dot.svg", "size": [1, 1]},
                            "blink_1": {"file": "dot.svg", "size": [2, 1]},
                            "blink_2": {"file": "lost.svg", "size": [1, 1]}},
                "animations": {"blink": {"states": {"open": {"frames": ["blink_0"]},
-                                                   "shut": {"frames": ["blink_1", "blink_2"]}}}}})";
+                                                   "shut": {"frames": ["blink_1", "blink_2"]}}}}})");
     std::string error;
     ASSERT_TRUE(draw->LoadArt(dir, error)) << error;
   }
@@ -62,6 +62,7 @@ class SdlRendererTest : public ::testing::Test {
   SDL_Window* window = nullptr;
   std::shared_ptr<SdlRenderer> backend;
   DrawSystem* draw = nullptr;
+  testing_support::TempDir temp;
   std::string dir;
 };
 
