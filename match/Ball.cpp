@@ -174,7 +174,11 @@ void Ball::SetShadowBall() {
 void Ball::ReduceShadowHp() {
   int was = shadowHp;
   shadowHp -= 1;
-  if (was == 1) Hide();
+  if (was != 1) return;
+  Hide();
+  // A spent split-off ball never comes back, so it goes at the end of the
+  // frame instead of piling up off screen for the rest of the round.
+  if (!game || game->ball.get() != this) engine::Runtime::Current().Destroy(&gameObject());
 }
 
 void Ball::Show() {

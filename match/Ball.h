@@ -95,7 +95,8 @@ class Ball : public engine::Component, public engine::CollisionHandler {
   // Fades the picture out (or back in) over `fadeTime` seconds of game time; the trail stays visible.
   void SetInvisiBall(bool _isInvisiBall, float fadeTime);
   void SetShadowBall();
-  // One hit less for a shadow ball; the last one hides it.
+  // One hit less for a shadow ball; the last one hides it, and removes it
+  // unless it is the match's own ball.
   void ReduceShadowHp();
   // Shape from the speed (a power ball keeps its own), and the picture turned along the velocity.
   void UpdateDisplay();

@@ -15,7 +15,11 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-void GameObject::SetActive(bool active) { active_ = active; }
+void GameObject::SetActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  runtime_.OnActivationChanged(this, active);
+}
 
 bool GameObject::isPersistent() const {
   for (const GameObject* o = this; o; o = o->transform_.parent())
@@ -27,6 +31,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  runtime_.AddPendingStart(this);
   raw->Awake();
 }
 

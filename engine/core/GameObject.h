@@ -82,6 +82,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool active_ = true;
   bool destroyed_ = false;
   bool persistent_ = false;
+  // In the runtime's list of objects with components to start.
+  bool pendingStart_ = false;
+  // Has components to start but is inactive; switching it on wakes it.
+  bool asleep_ = false;
   uint64_t id_ = 0;
 };
 

@@ -33,6 +33,7 @@ GameObject* Runtime::CreateObject(const std::string& name, GameObject* parent) {
   auto obj = std::make_shared<GameObject>(*this, name);
   obj->id_ = nextId_++;
   objects_.push_back(obj);
+  ++activationVersion_;
   if (parent) obj->transform().SetParent(parent, false);
   return obj.get();
 }
@@ -76,6 +77,8 @@ void Runtime::DestroyNow(GameObject* obj) {
   tweens_->OnObjectDestroyed(*obj);
   for (auto& s : systems_) s->OnObjectDestroyed(*obj);
   obj->transform().SetParent(nullptr, false);
+  if (obj->pendingStart_) pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), obj), pendingStart_.end());
+  ++activationVersion_;
   auto it = std::find_if(objects_.begin(), objects_.end(), [obj](auto& p) { return p.get() == obj; });
   if (it != objects_.end()) {
     std::shared_ptr<GameObject> keep = std::move(*it);  // freed after the list is consistent
@@ -123,31 +126,117 @@ std::vector<GameObject*> Runtime::Objects() const {
   return out;
 }
 
+namespace {
+
+bool ByCreation(const GameObject* a, const GameObject* b) { return a->id() < b->id(); }
+
+
+}  // namespace
+
+void Runtime::AddPendingStart(GameObject* obj) {
+  if (obj->pendingStart_ || obj->asleep_) return;
+  obj->pendingStart_ = true;
+  pendingStart_.push_back(obj);
+}
+
+void Runtime::OnActivationChanged(GameObject* obj, bool mayWake) {
+  ++activationVersion_;
+  if (!mayWake) return;
+  // Wake the sleepers of the subtree; any that stay inactive go back to sleep.
+  std::vector<GameObject*> stack{obj};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->asleep_) {
+      o->asleep_ = false;
+      AddPendingStart(o);
+    }
+    for (GameObject* c : o->transform().children()) stack.push_back(c);
+  }
+}
+
 void Runtime::StartPending() {
-  walk_.clear();
-  for (auto& o : objects_) walk_.push_back(o.get());
-  for (GameObject* o : walk_) {
-    if (o->destroyed_ || !o->activeInHierarchy()) continue;
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
+  if (pendingStart_.empty()) return;
+  // Objects made during the pass start in the next frame, as with a walk over
+  // a snapshot of all objects.
+  const uint64_t lastId = nextId_ - 1;
+  std::vector<GameObject*> batch;
+  batch.swap(pendingStart_);
+  std::sort(batch.begin(), batch.end(), ByCreation);
+  for (size_t i = 0; i < batch.size(); ++i) {
+    GameObject* o = batch[i];
+    if (o->destroyed_) {
+      o->pendingStart_ = false;
+      continue;
+    }
+    if (!o->activeInHierarchy()) {
+      o->pendingStart_ = false;
+      o->asleep_ = true;
+      continue;
+    }
+    for (size_t k = 0; k < o->components_.size(); ++k) {
+      Component* c = o->components_[k].get();
       if (c->started_ || !c->enabled) continue;
       c->started_ = true;
       c->Start();
     }
+    // A disabled component keeps its object on the list until it can start.
+    bool unstarted = std::any_of(o->components_.begin(), o->components_.end(), [](auto& c) { return !c->started_; });
+    if (unstarted)
+      pendingStart_.push_back(o);
+    else
+      o->pendingStart_ = false;
+    // Objects that joined during this Start and come later in creation order
+    // start in this same pass.
+    auto joined = std::partition(pendingStart_.begin(), pendingStart_.end(), [&](GameObject* p) {
+      return p->id() <= o->id() || p->id() > lastId || p == o;
+    });
+    if (joined != pendingStart_.end()) {
+      batch.insert(batch.end(), joined, pendingStart_.end());
+      pendingStart_.erase(joined, pendingStart_.end());
+      std::sort(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end(), ByCreation);
+    }
+  }
+}
+
+void Runtime::RefreshActiveList() {
+  if (activeListVersion_ == activationVersion_) return;
+  activeList_.clear();
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->activeInHierarchy()) activeList_.push_back(o.get());
+  activeListVersion_ = activationVersion_;
+}
+
+void Runtime::CallComponents(GameObject* o, void (Component::*fn)()) {
+  const uint64_t before = activationVersion_;
+  for (size_t i = 0; i < o->components_.size(); ++i) {
+    Component* c = o->components_[i].get();
+    if (c->started_ && c->enabled) (c->*fn)();
+    if (o->destroyed_ || (activationVersion_ != before && !o->activeInHierarchy())) break;
   }
 }
 
 void Runtime::ForEachActive(void (Component::*fn)()) {
-  // Objects are only freed at the end of a frame, so the raw snapshot stays valid.
-  walk_.clear();
-  for (auto& o : objects_) walk_.push_back(o.get());
-  for (GameObject* o : walk_) {
-    if (o->destroyed_ || !o->activeInHierarchy()) continue;
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (c->started_ && c->enabled) (c->*fn)();
-      if (o->destroyed_ || !o->activeInHierarchy()) break;
-    }
+  // Objects are only freed at the end of a frame, so the raw snapshot stays valid;
+  // objects made during the walk wait for the next one.
+  const uint64_t lastId = nextId_ - 1;
+  RefreshActiveList();
+  const uint64_t version = activationVersion_;
+  walk_ = activeList_;
+  for (size_t i = 0; i < walk_.size(); ++i) {
+    GameObject* o = walk_[i];
+    if (o->destroyed_) continue;
+    const uint64_t id = o->id();
+    CallComponents(o, fn);
+    if (activationVersion_ == version) continue;
+    // Something was switched on or off: the rest of the walk checks every
+    // later object as it stands now.
+    walk_.clear();
+    for (auto& p : objects_)
+      if (p->id() > id && p->id() <= lastId) walk_.push_back(p.get());
+    for (GameObject* p : walk_)
+      if (!p->destroyed_ && p->activeInHierarchy()) CallComponents(p, fn);
+    return;
   }
 }
 

@@ -100,9 +100,19 @@ class Runtime {
 
  private:
   friend class GameObject;
+  friend class Transform;
   void StartPending();
   void RunFixedSteps();
   void ForEachActive(void (Component::*fn)());
+  // The routine on each started, enabled component of `obj`, until the object
+  // is destroyed or switched off.
+  void CallComponents(GameObject* obj, void (Component::*fn)());
+  void RefreshActiveList();
+  // An object got a component that has not started yet.
+  void AddPendingStart(GameObject* obj);
+  // Something changed which objects are active: `obj` was switched on or off
+  // or moved under another parent.
+  void OnActivationChanged(GameObject* obj, bool mayWake);
   void DestroyNow(GameObject* obj);
   void MarkDestroyed(GameObject* obj);
 
@@ -113,6 +123,15 @@ class Runtime {
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<ObjectRef> toDestroy_;
   std::vector<GameObject*> walk_;  // reused snapshot for the per-frame walks
+  // The objects active in the hierarchy, in creation order, as of
+  // `activeListVersion_`; most objects of a scene (pooled effects, hidden
+  // screens) sleep, so the per-frame walks go over this list only.
+  std::vector<GameObject*> activeList_;
+  uint64_t activationVersion_ = 0;
+  uint64_t activeListVersion_ = ~0ULL;
+  // Objects with components still to start. An inactive one leaves the list
+  // (asleep) until it or a parent is switched on or it is moved.
+  std::vector<GameObject*> pendingStart_;
   std::vector<std::unique_ptr<System>> systems_;
   uint64_t nextId_ = 1;
   bool inFrame_ = false;

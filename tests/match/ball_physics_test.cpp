@@ -155,6 +155,18 @@ TEST_F(ArenaTest, ShadowBallWithTwoHitsDisappearsAtItsSecondWall) {
   EXPECT_FLOAT_EQ(ball->Speed(), 0);
 }
 
+TEST_F(ArenaTest, ASpentSplitOffBallIsRemovedAtTheEndOfTheFrame) {
+  Wall({5, 0}, {1, 30});
+  Ball* main = MakeBall({0, 8}, {0, 0});
+  engine::Ref<Ball> split(MakeBall({0, 0}, {60, 0}, Team::PURPLE));
+  game_->ball = main;
+  split->shadowHp = 1;
+  split->SetShadowBall();
+  for (int i = 0; i < 60 && split; ++i) Step();
+  EXPECT_FALSE(split);
+  EXPECT_NE(game_->ball.get(), nullptr);
+}
+
 TEST_F(ArenaTest, HideParksOffScreenAndShowBringsBackToTheMiddle) {
   Ball* ball = MakeBall({3, 4}, {20, 5});
   ball->Hide();
