@@ -25,9 +25,11 @@ class Component {
   // scene load: when the new scene starts).
   virtual void Start() {}
   // Every rendered frame while the object is active and the component enabled.
-  virtual void Update() {}
+  // (The empty defaults tell the runtime to stop calling them: most components
+  // of a scene have no per-frame work.)
+  virtual void Update() { noUpdate_ = true; }
   // Every fixed physics step (0.02 s of game time) under the same conditions.
-  virtual void FixedUpdate() {}
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
   // Once, when the object is destroyed at the end of a frame (or with its scene).
   virtual void OnDestroy() {}
 
@@ -55,6 +57,8 @@ class Component {
   friend class Runtime;
   GameObject* owner_ = nullptr;
   bool started_ = false;
+  bool noUpdate_ = false;
+  bool noFixedUpdate_ = false;
 };
 
 }  // namespace engine

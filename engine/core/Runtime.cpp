@@ -22,7 +22,9 @@ Runtime::~Runtime() {
   }
   scheduler_.Clear();
   tweens_->Clear();
+  systemLookups_.clear();
   systems_.clear();
+  systemLookups_.clear();
   if (current == this) current = nullptr;
 }
 
@@ -77,6 +79,7 @@ void Runtime::DestroyNow(GameObject* obj) {
   tweens_->OnObjectDestroyed(*obj);
   for (auto& s : systems_) s->OnObjectDestroyed(*obj);
   obj->transform().SetParent(nullptr, false);
+  ++hierarchyVersion_;
   if (obj->pendingStart_) pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), obj), pendingStart_.end());
   ++activationVersion_;
   auto it = std::find_if(objects_.begin(), objects_.end(), [obj](auto& p) { return p.get() == obj; });
@@ -178,6 +181,7 @@ void Runtime::StartPending() {
       Component* c = o->components_[k].get();
       if (c->started_ || !c->enabled) continue;
       c->started_ = true;
+      ++startsVersion_;
       c->Start();
     }
     // A disabled component keeps its object on the list until it can start.
@@ -207,35 +211,53 @@ void Runtime::RefreshActiveList() {
   activeListVersion_ = activationVersion_;
 }
 
-void Runtime::CallComponents(GameObject* o, void (Component::*fn)()) {
+void Runtime::CallComponents(GameObject* o, const CallList& list, size_t from) {
   const uint64_t before = activationVersion_;
-  for (size_t i = 0; i < o->components_.size(); ++i) {
+  for (size_t i = from; i < o->components_.size(); ++i) {
     Component* c = o->components_[i].get();
-    if (c->started_ && c->enabled) (c->*fn)();
+    if (c->started_ && c->enabled && !(c->*list.none)) (c->*list.call)();
     if (o->destroyed_ || (activationVersion_ != before && !o->activeInHierarchy())) break;
   }
 }
 
-void Runtime::ForEachActive(void (Component::*fn)()) {
-  // Objects are only freed at the end of a frame, so the raw snapshot stays valid;
+void Runtime::RebuildCallList(CallList& list) {
+  RefreshActiveList();
+  list.components.clear();
+  for (GameObject* o : activeList_)
+    for (auto& c : o->components_)
+      if (c->started_ && !(c.get()->*list.none)) list.components.push_back(c.get());
+  list.activation = activationVersion_;
+  list.starts = startsVersion_;
+  list.stale = false;
+}
+
+void Runtime::ForEachActive(CallList& list) {
+  if (list.activation != activationVersion_ || list.starts != startsVersion_ || list.stale) RebuildCallList(list);
+  // Objects are only freed at the end of a frame, so the pointers stay valid;
   // objects made during the walk wait for the next one.
   const uint64_t lastId = nextId_ - 1;
-  RefreshActiveList();
   const uint64_t version = activationVersion_;
-  walk_ = activeList_;
-  for (size_t i = 0; i < walk_.size(); ++i) {
-    GameObject* o = walk_[i];
-    if (o->destroyed_) continue;
-    const uint64_t id = o->id();
-    CallComponents(o, fn);
+  for (size_t i = 0; i < list.components.size(); ++i) {
+    Component* c = list.components[i];
+    GameObject* o = c->owner_;
+    if (o->destroyed_ || !c->enabled) continue;
+    if (c->*list.none) {
+      list.stale = true;  // said so on its first call: dropped at the next rebuild
+      continue;
+    }
+    (c->*list.call)();
     if (activationVersion_ == version) continue;
-    // Something was switched on or off: the rest of the walk checks every
-    // later object as it stands now.
+    // Something was switched on or off: the rest of the walk checks this
+    // object's later components and every later object as they stand now.
+    auto& own = o->components_;
+    size_t at = std::find_if(own.begin(), own.end(), [c](auto& p) { return p.get() == c; }) - own.begin();
+    if (!o->destroyed_ && o->activeInHierarchy()) CallComponents(o, list, at + 1);
     walk_.clear();
     for (auto& p : objects_)
-      if (p->id() > id && p->id() <= lastId) walk_.push_back(p.get());
+      if (p->id() > o->id() && p->id() <= lastId) walk_.push_back(p.get());
     for (GameObject* p : walk_)
-      if (!p->destroyed_ && p->activeInHierarchy()) CallComponents(p, fn);
+      if (!p->destroyed_ && p->activeInHierarchy()) CallComponents(p, list);
+    list.stale = true;
     return;
   }
 }
@@ -252,7 +274,7 @@ void Runtime::RunFixedSteps() {
     time_.fixedAccumulator -= Time::fixedDeltaTime;
     time_.fixedTime += Time::fixedDeltaTime;
     time_.inFixedStep = true;
-    ForEachActive(&Component::FixedUpdate);
+    ForEachActive(fixedUpdates_);
     for (auto& s : systems_) s->FixedStep();
     time_.inFixedStep = false;
     ++steps;
@@ -280,7 +302,7 @@ void Runtime::Frame(float realDt) {
   for (auto& s : systems_) s->BeginFrame();
   StartPending();
   RunFixedSteps();
-  ForEachActive(&Component::Update);
+  ForEachActive(updates_);
   scheduler_.RunDue();
   tweens_->Advance(time_.deltaTime, time_.unscaledDeltaTime);
   DestroyMarked();

@@ -6,6 +6,8 @@
 // such as Time, Random and Template reach it through Runtime::Current().
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -61,6 +63,9 @@ class Runtime {
     return nullptr;
   }
   std::vector<GameObject*> Objects() const;
+  // Changes whenever an object is re-parented or destroyed, so code can keep
+  // what it found by walking up parents until the next change.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   size_t objectCount() const { return objects_.size(); }
 
   // Runs one frame of `realDt` seconds (see design notes for the order).
@@ -72,13 +77,21 @@ class Runtime {
   S& AddSystem(std::unique_ptr<S> s) {
     S& ref = *s;
     systems_.push_back(std::move(s));
+    systemLookups_.clear();
     return ref;
   }
+  // Asked for many times a frame (every animator, body and sound), so each
+  // type's answer is kept until the systems change.
   template <class S>
   S* GetSystem() const {
+    const std::type_info* type = &typeid(S);
+    for (auto& [t, found] : systemLookups_)
+      if (t == type) return static_cast<S*>(found);
+    S* found = nullptr;
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<S*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<S*>(s.get()))) break;
+    systemLookups_.emplace_back(type, found);
+    return found;
   }
 
   TimeState& time() { return time_; }
@@ -103,10 +116,21 @@ class Runtime {
   friend class Transform;
   void StartPending();
   void RunFixedSteps();
-  void ForEachActive(void (Component::*fn)());
+  // The components to call for one per-frame routine: started ones of active
+  // objects that have not said they have nothing to do, in walk order. Kept
+  // flat, so a walk touches only the components that do work.
+  struct CallList {
+    void (Component::*call)();
+    bool Component::*none;  // set by a component whose routine is the empty default
+    std::vector<Component*> components;
+    uint64_t activation = ~0ULL, starts = ~0ULL;
+    bool stale = false;
+  };
+  void ForEachActive(CallList& list);
+  void RebuildCallList(CallList& list);
   // The routine on each started, enabled component of `obj`, until the object
   // is destroyed or switched off.
-  void CallComponents(GameObject* obj, void (Component::*fn)());
+  void CallComponents(GameObject* obj, const CallList& list, size_t from = 0);
   void RefreshActiveList();
   // An object got a component that has not started yet.
   void AddPendingStart(GameObject* obj);
@@ -128,11 +152,16 @@ class Runtime {
   // screens) sleep, so the per-frame walks go over this list only.
   std::vector<GameObject*> activeList_;
   uint64_t activationVersion_ = 0;
+  uint64_t hierarchyVersion_ = 0;
   uint64_t activeListVersion_ = ~0ULL;
+  uint64_t startsVersion_ = 0;  // changes whenever a component starts
+  CallList fixedUpdates_{&Component::FixedUpdate, &Component::noFixedUpdate_, {}};
+  CallList updates_{&Component::Update, &Component::noUpdate_, {}};
   // Objects with components still to start. An inactive one leaves the list
   // (asleep) until it or a parent is switched on or it is moved.
   std::vector<GameObject*> pendingStart_;
   std::vector<std::unique_ptr<System>> systems_;
+  mutable std::vector<std::pair<const std::type_info*, System*>> systemLookups_;
   uint64_t nextId_ = 1;
   bool inFrame_ = false;
   bool quitRequested_ = false;

@@ -66,6 +66,7 @@ void Transform::SetParent(GameObject* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->transform().children_.push_back(&owner_);
+  ++owner_.runtime_.hierarchyVersion_;
   owner_.runtime_.OnActivationChanged(&owner_, true);
   if (worldPositionStays) {
     Vec3 ps = parent_ ? parent_->transform().lossyScale() : Vec3{1, 1, 1};

@@ -73,6 +73,9 @@ class Collider2D : public Component {
   std::vector<b2Fixture*> fixtures_;
   std::vector<ShapeDesc> built_;
   Material builtMaterial_;
+  Rigidbody2D* bodyLookup_ = nullptr;  // what BodyFor found, valid for the two versions
+  uint64_t bodyLookupBodies_ = ~0ULL;
+  uint64_t bodyLookupHierarchy_ = ~0ULL;
   Vec2 syncedPosition_{};           // static body's pose as last pushed
   float syncedRotation_ = 0;
 };

@@ -141,6 +141,7 @@ void PhysicsWorld::Register(Rigidbody2D& rb) {
   if (rb.world_) return;
   rb.world_ = this;
   bodies_.push_back(&rb);
+  ++bodiesVersion_;
 }
 
 void PhysicsWorld::Register(Collider2D& c) {
@@ -160,6 +161,7 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
   if (rb.body_) world_->DestroyBody(rb.body_);
   rb.body_ = nullptr;
   rb.world_ = nullptr;
+  ++bodiesVersion_;
 }
 
 void PhysicsWorld::Unregister(Collider2D& c) {
@@ -228,6 +230,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     def.gravityScale = rb.gravityScale_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
+    ++bodiesVersion_;
     rb.massDirty_ = true;
     if (rb.pendingForce_ != Vec2{}) {
       rb.body_->ApplyForceToCenter(ToMeters(rb.pendingForce_), true);
@@ -244,10 +247,16 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
   if (rb.body_->IsEnabled() != want) rb.body_->SetEnabled(want);
 }
 
-Rigidbody2D* PhysicsWorld::BodyFor(const Collider2D& c) const {
-  for (const GameObject* o = &c.gameObject(); o; o = o->transform().parent())
-    if (Rigidbody2D* rb = o->GetComponent<Rigidbody2D>(); rb && rb->world_ == this && rb->body_) return rb;
-  return nullptr;
+Rigidbody2D* PhysicsWorld::BodyFor(Collider2D& c) {
+  const uint64_t hierarchy = c.gameObject().runtime().hierarchyVersion();
+  if (c.bodyLookupBodies_ == bodiesVersion_ && c.bodyLookupHierarchy_ == hierarchy) return c.bodyLookup_;
+  Rigidbody2D* found = nullptr;
+  for (const GameObject* o = &c.gameObject(); o && !found; o = o->transform().parent())
+    if (Rigidbody2D* rb = o->GetComponent<Rigidbody2D>(); rb && rb->world_ == this && rb->body_) found = rb;
+  c.bodyLookup_ = found;
+  c.bodyLookupBodies_ = bodiesVersion_;
+  c.bodyLookupHierarchy_ = hierarchy;
+  return found;
 }
 
 ShapeFrame PhysicsWorld::FrameFor(const Collider2D& c, const Rigidbody2D* rb) const {

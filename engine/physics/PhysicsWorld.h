@@ -108,7 +108,8 @@ class PhysicsWorld : public System {
   void WriteBack();
   void FindTriggerOverlaps();
   ShapeFrame FrameFor(const Collider2D& c, const Rigidbody2D* rb) const;
-  Rigidbody2D* BodyFor(const Collider2D& c) const;
+  // The body a collider sits on: its own object's or the nearest parent's.
+  Rigidbody2D* BodyFor(Collider2D& c);
   bool QueryAccepts(const Collider2D& c, uint32_t layerMask) const;
   bool LayersMeet(int a, int b) const;
 
@@ -120,6 +121,9 @@ class PhysicsWorld : public System {
   uint32_t layerMasks_[32];
   float bounceThreshold_ = 1;
   bool adopted_ = false;
+  // Changes whenever a body joins, leaves or gets its Box2D body; with the
+  // runtime's hierarchy version it keeps each collider's body lookup.
+  uint64_t bodiesVersion_ = 0;
   bool stepping_ = false;
   bool reporting_ = false;
 };
