@@ -93,16 +93,19 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 class ObjectRef {
  public:
   ObjectRef() = default;
-  ObjectRef(GameObject* o) : obj_(o ? o->weak_from_this() : std::weak_ptr<GameObject>{}) {}  // NOLINT
-  ObjectRef(GameObject& o) : obj_(o.weak_from_this()) {}                                      // NOLINT
+  ObjectRef(GameObject* o) : obj_(o ? o->weak_from_this() : std::weak_ptr<GameObject>{}), raw_(o) {}  // NOLINT
+  ObjectRef(GameObject& o) : obj_(o.weak_from_this()), raw_(&o) {}                                   // NOLINT
   // nullptr once the object has been destroyed (at the end of its frame).
-  GameObject* get() const { return obj_.lock().get(); }
+  // Objects live and die on the main thread, so a live check is enough: no
+  // lock is needed to keep the object alive while the caller uses it.
+  GameObject* get() const { return obj_.expired() ? nullptr : raw_; }
   GameObject* operator->() const { return get(); }
   explicit operator bool() const { return !obj_.expired(); }
   bool operator==(const ObjectRef& o) const { return get() == o.get(); }
 
  private:
   std::weak_ptr<GameObject> obj_;
+  GameObject* raw_ = nullptr;
 };
 
 // A handle to a component of type T; empty once its object is gone.

@@ -163,7 +163,7 @@ void Runtime::StartPending() {
   // Objects made during the pass start in the next frame, as with a walk over
   // a snapshot of all objects.
   const uint64_t lastId = nextId_ - 1;
-  std::vector<GameObject*> batch;
+  std::vector<GameObject*> batch, kept;
   batch.swap(pendingStart_);
   std::sort(batch.begin(), batch.end(), ByCreation);
   for (size_t i = 0; i < batch.size(); ++i) {
@@ -187,20 +187,20 @@ void Runtime::StartPending() {
     // A disabled component keeps its object on the list until it can start.
     bool unstarted = std::any_of(o->components_.begin(), o->components_.end(), [](auto& c) { return !c->started_; });
     if (unstarted)
-      pendingStart_.push_back(o);
+      kept.push_back(o);
     else
       o->pendingStart_ = false;
+    if (pendingStart_.empty()) continue;
     // Objects that joined during this Start and come later in creation order
-    // start in this same pass.
-    auto joined = std::partition(pendingStart_.begin(), pendingStart_.end(), [&](GameObject* p) {
-      return p->id() <= o->id() || p->id() > lastId || p == o;
-    });
-    if (joined != pendingStart_.end()) {
-      batch.insert(batch.end(), joined, pendingStart_.end());
-      pendingStart_.erase(joined, pendingStart_.end());
-      std::sort(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end(), ByCreation);
-    }
+    // start in this same pass; the others wait for the next frame.
+    auto later = std::partition(pendingStart_.begin(), pendingStart_.end(),
+                                [&](GameObject* p) { return p->id() <= o->id() || p->id() > lastId; });
+    if (later == pendingStart_.end()) continue;
+    batch.insert(batch.end(), later, pendingStart_.end());
+    pendingStart_.erase(later, pendingStart_.end());
+    std::sort(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end(), ByCreation);
   }
+  pendingStart_.insert(pendingStart_.end(), kept.begin(), kept.end());
 }
 
 void Runtime::RefreshActiveList() {

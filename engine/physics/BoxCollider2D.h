@@ -9,6 +9,10 @@ class BoxCollider2D : public Collider2D {
   Vec2 size{1, 1};
   float angle = 0;
   void BuildShapes(const ShapeFrame& frame, std::vector<ShapeDesc>& out) const override;
+  bool GetShapeInputs(ShapeInputs& out) const override {
+    out = {offset.x, offset.y, size.x, size.y, angle, 0};
+    return true;
+  }
 };
 
 }  // namespace engine

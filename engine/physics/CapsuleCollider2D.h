@@ -13,6 +13,10 @@ class CapsuleCollider2D : public Collider2D {
   Vec2 size{0.5f, 1};
   CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
   void BuildShapes(const ShapeFrame& frame, std::vector<ShapeDesc>& out) const override;
+  bool GetShapeInputs(ShapeInputs& out) const override {
+    out = {offset.x, offset.y, size.x, size.y, direction == CapsuleDirection2D::Vertical ? 0.f : 1.f, 0};
+    return true;
+  }
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // Fields may be changed at any time; the change takes effect at the next
 // physics step (or query). Disabling the component or deactivating the object
 // takes the collider out of the simulation (its contacts end with an Exit).
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,15 @@ class Collider2D : public Component {
   // Appends this collider's shapes, mapped by `frame` into the body frame.
   virtual void BuildShapes(const ShapeFrame& frame, std::vector<ShapeDesc>& out) const = 0;
 
+  // The few numbers BuildShapes reads besides the frame, so a physics step can
+  // tell cheaply that nothing changed. A shape of arbitrary points has none
+  // (returns false) and is rebuilt and compared every step.
+  using ShapeInputs = std::array<float, 6>;
+  virtual bool GetShapeInputs(ShapeInputs& out) const {
+    (void)out;
+    return false;
+  }
+
  private:
   friend class PhysicsWorld;
 
@@ -73,6 +83,9 @@ class Collider2D : public Component {
   std::vector<b2Fixture*> fixtures_;
   std::vector<ShapeDesc> built_;
   Material builtMaterial_;
+  // Frame and inputs the built shapes came from (`builtKeyValid_` when known).
+  std::array<float, 11> builtKey_{};
+  bool builtKeyValid_ = false;
   Rigidbody2D* bodyLookup_ = nullptr;  // what BodyFor found, valid for the two versions
   uint64_t bodyLookupBodies_ = ~0ULL;
   uint64_t bodyLookupHierarchy_ = ~0ULL;

@@ -307,11 +307,22 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     c.syncedRotation_ = rot;
     body = c.staticBody_;
   }
-  scratch_.clear();
-  c.BuildShapes(FrameFor(c, rb), scratch_);
+  const ShapeFrame frame = FrameFor(c, rb);
   Collider2D::Material m = c.MaterialOn(rb);
-  if (c.body_ == body && c.rb_ == rb && scratch_ == c.built_ && m == c.builtMaterial_) return;
-  RebuildFixtures(c, body, rb);
+  const bool sameBody = c.body_ == body && c.rb_ == rb && m == c.builtMaterial_;
+  Collider2D::ShapeInputs inputs{};
+  std::array<float, 11> key{};
+  const bool keyed = c.GetShapeInputs(inputs);
+  if (keyed) {
+    key = {frame.origin.x, frame.origin.y, frame.rotation, frame.scale.x, frame.scale.y};
+    std::copy(inputs.begin(), inputs.end(), key.begin() + 5);
+    if (sameBody && c.builtKeyValid_ && key == c.builtKey_) return;
+  }
+  scratch_.clear();
+  c.BuildShapes(frame, scratch_);
+  if (!sameBody || scratch_ != c.built_) RebuildFixtures(c, body, rb);
+  c.builtKey_ = key;
+  c.builtKeyValid_ = keyed;
 }
 
 void PhysicsWorld::RebuildFixtures(Collider2D& c, b2Body* body, Rigidbody2D* rb) {
@@ -340,6 +351,7 @@ void PhysicsWorld::DestroyFixtures(Collider2D& c) {
   if (c.rb_ && c.body_ == c.rb_->body_) c.rb_->massDirty_ = true;
   c.body_ = nullptr;
   c.built_.clear();
+  c.builtKeyValid_ = false;
 }
 
 void PhysicsWorld::ReleaseStaticBody(Collider2D& c) {
