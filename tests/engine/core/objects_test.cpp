@@ -244,3 +244,64 @@ TEST(Objects, StartsFollowActivationReparentingAndSameObjectAdditions) {
   EXPECT_EQ(log[1], "late:awake");
   EXPECT_EQ(log[2], "late:start");
 }
+
+namespace {
+
+// Switches other objects on or off from its own Update.
+// The entries of one routine, in order.
+std::vector<std::string> Only(const std::vector<std::string>& log, const std::string& routine) {
+  std::vector<std::string> out;
+  for (const std::string& l : log)
+    if (l.size() > routine.size() && l.compare(l.size() - routine.size(), routine.size(), routine) == 0) out.push_back(l);
+  return out;
+}
+
+struct Switcher : Component {
+  std::vector<GameObject*> on, off;
+  void Update() override {
+    for (GameObject* o : on) o->SetActive(true);
+    for (GameObject* o : off) o->SetActive(false);
+  }
+};
+
+}  // namespace
+
+TEST(Objects, SwitchingDuringAFrameActsOnTheObjectsNotYetVisited) {
+  std::vector<std::string> log;
+  Runtime rt;
+  GameObject* early = rt.CreateObject("early");
+  early->AddComponent<Probe>(&log, "early");
+  auto& sw = rt.CreateObject("switch")->AddComponent<Switcher>();
+  GameObject* later = rt.CreateObject("later");
+  later->AddComponent<Probe>(&log, "later");
+  GameObject* gone = rt.CreateObject("gone");
+  gone->AddComponent<Probe>(&log, "gone");
+  rt.Frame(1 / 60.f);  // everything started
+  early->SetActive(false);
+  later->SetActive(false);
+  log.clear();
+
+  // Switched on ahead of the walk: updates in this frame; behind it: from the next.
+  sw.on = {early, later};
+  sw.off = {gone};
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(Only(log, ":update"), (std::vector<std::string>{"later:update"}));
+  sw.on.clear();
+  sw.off.clear();
+  log.clear();
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(Only(log, ":update"), (std::vector<std::string>{"early:update", "later:update"}));
+}
+
+TEST(Objects, ADisabledComponentStartsWhenEnabled) {
+  std::vector<std::string> log;
+  Runtime rt;
+  auto& p = rt.CreateObject("o")->AddComponent<Probe>(&log, "p");
+  p.enabled = false;
+  for (int i = 0; i < 3; ++i) rt.Frame(1 / 60.f);
+  EXPECT_EQ(log, (std::vector<std::string>{"p:awake"}));
+  p.enabled = true;
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(Only(log, ":start"), (std::vector<std::string>{"p:start"}));
+  EXPECT_EQ(log.back(), "p:update");
+}

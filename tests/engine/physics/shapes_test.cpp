@@ -110,6 +110,16 @@ TEST(Shapes, ChildColliderRidesOnItsParentsBody) {
   EXPECT_EQ(c.attachedRigidbody(), ball->GetComponent<Rigidbody2D>());
   EXPECT_EQ(s.world.OverlapPoint({10, 3}), &c);
   EXPECT_EQ(s.world.OverlapPoint({0, 3}), nullptr);
+
+  // Moving the arm on the body, and then off it, carries the shape along.
+  arm->transform().localPosition = Vec3{0, -3};
+  EXPECT_EQ(s.world.OverlapPoint({10, -3}), &c);
+  EXPECT_EQ(s.world.OverlapPoint({10, 3}), nullptr);
+  GameObject* post = s.rt.CreateObject("Post");
+  post->transform().localPosition = Vec3{-20, 0};
+  arm->transform().SetParent(post, false);
+  EXPECT_EQ(s.world.OverlapPoint({-20, -3}), &c);
+  EXPECT_EQ(c.attachedRigidbody(), nullptr);
 }
 
 TEST(Shapes, ChangedFieldsTakeEffect) {
