@@ -321,6 +321,7 @@ void Ball::HitGoal(Goal& goal, Vec2 point) {
     if (con) con->StartVibration("Goal" + std::to_string(k + 1), 0.2f);
   int damage = goal.GetHit(point, attack);
   game->AddHp(team, -damage);
+  Gameplay::Tell(Gameplay::Moment::GOAL_HIT, teamId == Team::PURPLE ? 0 : 1);
   if (goal.hp == 0 && team->idx >= 0) game->lastGoalDestroyed[static_cast<size_t>(team->idx)] = &goal;
   if (TimeScale::instance) TimeScale::instance->SetTimeScale(0, 0.1f);
 }

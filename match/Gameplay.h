@@ -83,10 +83,19 @@ class Gameplay : public engine::Component {
     bool matchOver = false;
     bool tie = false;                   // the match ended with both sides at the rounds needed
     const Team* matchWinner = nullptr;  // when the match is over and not tied
+    std::array<int, 2> scores{0, 0};    // rounds won after this one (a finished match clears `scores`)
   };
   // Told at the end of every round's scoring, after coins and scores; tools
   // and tests follow a match through it. Empty by default.
   static inline std::function<void(Gameplay&, const RoundResult&)> onRoundEnd;
+  // Moments of play that tools and tests count, told as they happen: an ultra
+  // started (by fighter `id`), a damaging hit on a goal, a minion killed.
+  // `teamIdx` is the side that did it (0 purple, 1 yellow). Empty by default.
+  enum class Moment { ULTRA, GOAL_HIT, MINION_KILL };
+  static inline std::function<void(Moment, int teamIdx, int id)> onMoment;
+  static void Tell(Moment m, int teamIdx, int id = -1) {
+    if (onMoment) onMoment(m, teamIdx, id);
+  }
 
   // ---- Templates and scene objects, set by the scene builder ----
   engine::Template minionPre;

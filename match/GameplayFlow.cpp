@@ -429,7 +429,7 @@ void Gameplay::EndGame(Team* winningTeam) {
       AddCoins(COIN_TIE);
     }
   }
-  RoundResult result{winningTeam, matchWinner != nullptr, tie, tie ? nullptr : matchWinner};
+  RoundResult result{winningTeam, matchWinner != nullptr, tie, tie ? nullptr : matchWinner, scores};
   if (!matchWinner) {
     if (isBotFight && gd) gd->gameMode = BOTFIGHT;
     Close("Gameplay", kNextRound, false);

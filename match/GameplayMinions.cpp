@@ -49,6 +49,7 @@ Vfx* StartVfx(int id, Vec2 at) {
 void Gameplay::MinionDies(Minion* minion) {
   if (!minion) return;
   Team* attackers = OtherTeam(minion->team);
+  Tell(Moment::MINION_KILL, attackers ? attackers->idx : -1);
 
   if ((mode == CLASSIC && classicMinionRespawn) || (mode == CIRCLE && circleMinionRespawn))
     minion->DelayedRespawn(minionRespawnDelay);

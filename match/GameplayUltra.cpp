@@ -19,6 +19,7 @@ void Gameplay::StartUltra(Character* c) {
   if (c->rage < Character::MAXRAGE) return;
   if (RageBar* bar = RageBarOf(c)) bar->SetMode(RageBar::ON);
   c->SetUltra(true);
+  Tell(Moment::ULTRA, c->team ? c->team->idx : -1, c->id);
   SetRage(c, 0, true);
   c->ultraCounter = c->ultraDuration;
   MoveUltraBackdrops(c, c->ultraDuration);

@@ -1,7 +1,11 @@
 #include "match/Sim.h"
 
+#include <array>
+#include <chrono>
 #include <cmath>
-#include <ctime>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -13,6 +17,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "input/Controller.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/CollisionHandler.h"
+#include "match/Ball.h"
 #include "match/Character.h"
 #include "match/Gameplay.h"
 #include "match/MatchScene.h"
@@ -105,37 +112,56 @@ bool CheckCombination(SimOptions& o, std::string& error) {
   return true;
 }
 
+// Watches the match's ball: after every bounce its speed must be within the cap.
+class BallSpeedWatch : public engine::Component, public engine::CollisionHandler {
+ public:
+  explicit BallSpeedWatch(std::function<void(float)> tooFast) : tooFast_(std::move(tooFast)) {}
+  void OnCollisionEnter2D(const engine::Collision2D&) override {
+    if (Ball* b = gameObject().GetComponent<Ball>(); b && b->Speed() > Ball::MAXSPEED + 1e-3f) tooFast_(b->Speed());
+  }
+
+ private:
+  std::function<void(float)> tooFast_;
+};
+
 // One simulated match in a runtime of its own.
 class SimMatch {
  public:
   SimMatch(const SimOptions& o, uint64_t seed) : o_(o), seed_(seed) {}
 
-  Json Run(long& frames, std::string& error);
+  // The match's line; `problems` gets every broken rule of play, `frames`
+  // the frames it took.
+  Json Run(long& frames, std::vector<std::string>& problems, std::string& error);
 
  private:
   SimFighter RandomFighter() const { return {engine::Random::Range(0, 9), 5}; }
   void SetUpTeams(GameData& gd);
   void OnRound(Gameplay& g, const Gameplay::RoundResult& r);
+  void OnMoment(Gameplay::Moment m, int teamIdx, int id);
+  // Hit points, rage and the ball, checked once a frame.
+  void CheckFrame(Gameplay& g, long frame);
+  void Problem(long frame, const std::string& what);
 
   const SimOptions& o_;
   uint64_t seed_;
   int variant_ = 0;
-  Json rounds_ = Json::array();
-  Json first_;
-  std::string winner_ = "none";
+  int rounds_ = 0;
+  std::array<int, 2> scores_{0, 0};
+  std::array<Json, 2> firstIds_;
+  std::map<int, int> ultras_;  // by fighter id: every fighter that played, used or not
+  std::array<int, 2> goalHits_{0, 0};
+  std::array<int, 2> minionKills_{0, 0};
+  std::string winner_ = "stalled";
   bool done_ = false;
+  Gameplay* watched_ = nullptr;
+  std::vector<std::string>* problems_ = nullptr;
+  long frame_ = 0;
 };
 
-const char* SideName(const Team* t) {
-  if (!t) return "draw";
-  return t->id == Team::PURPLE ? "purple" : "yellow";
-}
-
-Json Fighters(const Team& t) {
+Json Ids(const Team& t) {
   Json list = Json::array();
   for (auto& ref : t.chars)
-    if (Character* c = ref.get())
-      list.push_back({{"id", c->id}, {"level", c->player ? c->player->botLevel : 0}});
+    if (Character* c = ref.get()) list.push_back(c->id);
   return list;
 }
 
@@ -176,22 +202,48 @@ void SimMatch::SetUpTeams(GameData& gd) {
 }
 
 void SimMatch::OnRound(Gameplay& g, const Gameplay::RoundResult& r) {
-  Json round = {{"round", static_cast<int>(rounds_.size()) + 1},
-                {"variant", g.mode},
-                {"purple", Fighters(g.teams[0])},
-                {"yellow", Fighters(g.teams[1])},
-                {"winner", SideName(r.winner)},
-                {"hp", {g.teams[0].hp, g.teams[1].hp}},
-                {"timeLeft", std::round(static_cast<double>(std::max(0.f, g.gameTime)) * 100) / 100}};
-  if (g.mode == Gameplay::MINIGAME) round["timeLeft"] = nullptr;
-  if (first_.is_null()) first_ = round;
-  rounds_.push_back(std::move(round));
+  if (rounds_++ == 0)
+    for (int side = 0; side < 2; ++side) firstIds_[side] = Ids(g.teams[side]);
+  for (auto& ref : g.chars)
+    if (Character* c = ref.get()) ultras_.try_emplace(c->id, 0);
+  scores_ = r.scores;
   if (!r.matchOver) return;
   done_ = true;
-  winner_ = r.tie ? "tie" : SideName(r.matchWinner);
+  winner_ = r.tie ? "tie" : (r.matchWinner && r.matchWinner->id == Team::YELLOW ? "yellow" : "purple");
 }
 
-Json SimMatch::Run(long& frames, std::string& error) {
+void SimMatch::OnMoment(Gameplay::Moment m, int teamIdx, int id) {
+  bool side = teamIdx == 0 || teamIdx == 1;
+  if (m == Gameplay::Moment::ULTRA) ++ultras_[id];
+  if (m == Gameplay::Moment::GOAL_HIT && side) ++goalHits_[static_cast<size_t>(teamIdx)];
+  if (m == Gameplay::Moment::MINION_KILL && side) ++minionKills_[static_cast<size_t>(teamIdx)];
+}
+
+void SimMatch::Problem(long frame, const std::string& what) {
+  constexpr size_t kMostPerMatch = 10;  // one broken rule tends to repeat every frame
+  if (problems_->size() < kMostPerMatch) problems_->push_back("frame " + std::to_string(frame) + ": " + what);
+}
+
+void SimMatch::CheckFrame(Gameplay& g, long frame) {
+  for (const Team& t : g.teams)
+    if (t.idx >= 0 && (t.hp < 0 || t.hp > Team::MAXHP))
+      Problem(frame, std::string(t.idx == 0 ? "purple" : "yellow") + " hit points " + std::to_string(t.hp));
+  for (auto& ref : g.chars)
+    if (Character* c = ref.get(); c && (c->rage < 0 || c->rage > Character::MAXRAGE))
+      Problem(frame, "fighter " + std::to_string(c->id) + " rage " + std::to_string(c->rage));
+  if (watched_ == &g) return;
+  // A new round's scene: watch its ball.
+  watched_ = &g;
+  if (Ball* b = g.ball.get())
+    b->gameObject().AddComponent<BallSpeedWatch>([this](float speed) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "ball left a bounce at %.2f", speed);
+      Problem(frame_, buf);
+    });
+}
+
+Json SimMatch::Run(long& frames, std::vector<std::string>& problems, std::string& error) {
+  problems_ = &problems;
   engine::Random::SetSeed(seed_);
   Gameplay::scores = {0, 0};
   Splash::coin = 0;
@@ -216,27 +268,63 @@ Json SimMatch::Run(long& frames, std::string& error) {
     Background::instance->SetId(planet);
   }
   Gameplay::onRoundEnd = [this](Gameplay& g, const Gameplay::RoundResult& r) { OnRound(g, r); };
+  Gameplay::onMoment = [this](Gameplay::Moment m, int teamIdx, int id) { OnMoment(m, teamIdx, id); };
   rt.scenes().LoadNow(kMatchSceneName);
-  frames = 0;
-  while (!done_ && frames < kMaxFrames) {
+  for (frame_ = 0; !done_ && frame_ < kMaxFrames; ++frame_) {
     rt.Frame(kFrame);
-    ++frames;
+    if (Gameplay::instance) CheckFrame(*Gameplay::instance, frame_);
   }
+  frames = frame_;
   Gameplay::onRoundEnd = nullptr;
+  Gameplay::onMoment = nullptr;
+  if (!done_) Problem(frames, "the match did not end within an hour of play");
 
-  Json line = {{"seed", seed_}, {"mode", o_.mode == Gameplay::MODE_RANDOM ? variant_ : o_.mode}};
-  if (o_.mode != Gameplay::MINIGAME) {
-    int versus = o_.mode == Gameplay::BOTFIGHT ? GameData::ONEVONE : o_.versusType;
-    line["versus"] = kVersusNames[versus];
-  }
-  line["purple"] = first_.is_null() ? Json::array() : first_["purple"];
-  line["yellow"] = first_.is_null() ? Json::array() : first_["yellow"];
-  line["rounds"] = rounds_;
-  line["winner"] = done_ ? winner_ : "stalled";
-  line["coins"] = Splash::coin;
-  if (o_.mode == Gameplay::MINIGAME) line["rage"] = gd->arcadeRage;
-  line["frames"] = frames;
+  Json ultras = Json::object();
+  for (auto [id, count] : ultras_) ultras[std::to_string(id)] = count;
+  Json line = {{"seed", seed_},
+               {"mode", o_.mode == Gameplay::MODE_RANDOM ? variant_ : o_.mode},
+               {"purple", firstIds_[0].is_null() ? Json::array() : firstIds_[0]},
+               {"yellow", firstIds_[1].is_null() ? Json::array() : firstIds_[1]},
+               {"winner", winner_},
+               {"scores", scores_},
+               {"rounds", rounds_},
+               {"coins", Splash::coin},
+               {"sim_seconds", std::round(frames * static_cast<double>(kFrame) * 100) / 100},
+               {"ultras", ultras},
+               {"goal_hits", goalHits_},
+               {"minion_kills", minionKills_}};
+  if (o_.mode == Gameplay::MINIGAME) line["arcade_rage"] = gd->arcadeRage;
   return line;
+}
+
+// A list of fighter ids as "3+7".
+std::string JoinIds(const Json& ids) {
+  std::string out;
+  for (const Json& id : ids) out += (out.empty() ? "" : "+") + std::to_string(id.get<int>());
+  return out.empty() ? "-" : out;
+}
+
+std::string Pair(const Json& pair) { return std::to_string(pair[0].get<int>()) + "-" + std::to_string(pair[1].get<int>()); }
+
+void PrintTableHeader(std::ostream& out) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%5s %8s %5s %-7s %-7s %-7s %6s %6s %5s %8s %6s %7s  %s\n", "match", "seed", "mode",
+                "purple", "yellow", "winner", "scores", "rounds", "coins", "seconds", "goals", "minions", "ultras");
+  out << buf;
+}
+
+void PrintTableRow(const Json& line, std::ostream& out) {
+  std::string ultras;
+  for (auto& [id, count] : line["ultras"].items())
+    ultras += (ultras.empty() ? "" : " ") + id + ":" + std::to_string(count.get<int>());
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "%5d %8llu %5d %-7s %-7s %-7s %6s %6d %5d %8.2f %6s %7s  %s\n", line["match"].get<int>(),
+                static_cast<unsigned long long>(line["seed"].get<uint64_t>()), line["mode"].get<int>(),
+                JoinIds(line["purple"]).c_str(), JoinIds(line["yellow"]).c_str(),
+                line["winner"].get<std::string>().c_str(), Pair(line["scores"]).c_str(), line["rounds"].get<int>(),
+                line["coins"].get<int>(), line["sim_seconds"].get<double>(), Pair(line["goal_hits"]).c_str(),
+                Pair(line["minion_kills"]).c_str(), ultras.c_str());
+  out << buf;
 }
 
 }  // namespace
@@ -305,47 +393,50 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& out, std:
 }
 
 int RunSimMatches(const SimOptions& options, std::ostream& out) {
-  std::clock_t start = std::clock();
-  int wins[2] = {0, 0}, draws = 0, stalled = 0;
-  long totalFrames = 0;
-  size_t totalRounds = 0;
+  auto start = std::chrono::steady_clock::now();
+  double simSeconds = 0;
+  bool broken = false;
+  if (!options.json) PrintTableHeader(out);
   for (int m = 0; m < options.matches; ++m) {
     // Match m of seed S plays exactly as a single match of seed S + m.
-    SimMatch match(options, options.seed + static_cast<uint64_t>(m));
+    uint64_t seed = options.seed + static_cast<uint64_t>(m);
+    SimMatch match(options, seed);
     long frames = 0;
+    std::vector<std::string> problems;
     std::string error;
-    Json line = match.Run(frames, error);
+    Json line = match.Run(frames, problems, error);
     if (!error.empty()) {
       std::cerr << "tumbleberry: sim: " << error << "\n";
       return 1;
     }
-    out << line.dump() << "\n";
-    totalFrames += frames;
-    totalRounds += line["rounds"].size();
-    const std::string winner = line["winner"];
-    if (winner == "purple") ++wins[0];
-    else if (winner == "yellow") ++wins[1];
-    else if (winner == "tie") ++draws;
-    else ++stalled;
+    Json numbered = {{"match", m}};
+    numbered.update(line);
+    if (options.json)
+      out << numbered.dump() << "\n";
+    else
+      PrintTableRow(numbered, out);
+    simSeconds += frames * static_cast<double>(kFrame);
+    for (const std::string& p : problems)
+      std::cerr << "tumbleberry: sim: match " << m << " (seed " << seed << "): " << p << "\n";
+    broken = broken || !problems.empty();
   }
-  double cpu = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-  double averageRounds = static_cast<double>(totalRounds) / options.matches;
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double speed = wall > 0 ? simSeconds / wall : 0;
   if (options.json) {
-    Json summary = {{"summary", true},         {"matches", options.matches}, {"purpleWins", wins[0]},
-                    {"yellowWins", wins[1]},   {"draws", draws},             {"stalled", stalled},
-                    {"averageRounds", std::round(averageRounds * 1000) / 1000},
-                    {"frames", totalFrames},   {"cpuSeconds", std::round(cpu * 1000) / 1000}};
+    Json summary = {{"summary", true},
+                    {"matches", options.matches},
+                    {"sim_seconds", std::round(simSeconds * 100) / 100},
+                    {"wall_seconds", std::round(wall * 1000) / 1000},
+                    {"speed", std::round(speed * 10) / 10}};
     out << summary.dump() << "\n";
   } else {
-    char avg[32];
-    std::snprintf(avg, sizeof avg, "%.3f", averageRounds);
-    char secs[32];
-    std::snprintf(secs, sizeof secs, "%.3f", cpu);
-    out << "summary: " << options.matches << " matches, purple " << wins[0] << ", yellow " << wins[1]
-        << ", draws " << draws << ", stalled " << stalled << ", average rounds " << avg << ", frames "
-        << totalFrames << ", cpu seconds " << secs << "\n";
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%d matches, %.2f s of play in %.3f s: %.1f times real time\n", options.matches,
+                  simSeconds, wall, speed);
+    out << buf;
   }
-  return 0;
+  // A broken rule of play fails the run, so scripts and CI notice it.
+  return broken ? 1 : 0;
 }
 
 int RunSim(const std::vector<std::string>& args) {

@@ -29,7 +29,8 @@ class Team {
   int id = NEUTRAL;
   // Index into every per-team array: 0 purple, 1 yellow, -1 otherwise.
   int idx = -1;
-  // The team's goal hit points, 0 to 99.
+  // The team's goal hit points, 0 to MAXHP.
+  static constexpr int MAXHP = 99;
   int hp = 0;
   // The goal; in the corner arena the upper one, with `goal2` the lower one.
   engine::Ref<Goal> goal;

@@ -79,21 +79,53 @@ TEST_F(SimTest, SameSeedPlaysTheSameMatchAndAnotherSeedDoesNot) {
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first[0], again[0]);
   nlohmann::json match = nlohmann::json::parse(first[0]);
+  EXPECT_EQ(match["match"], 0);
   EXPECT_EQ(match["seed"], 1);
+  EXPECT_EQ(match["mode"], -2);
   EXPECT_EQ(match["winner"], "purple");
+  EXPECT_EQ(match["scores"], (nlohmann::json{1, 0}));
+  EXPECT_EQ(match["rounds"], 1);
   EXPECT_EQ(match["coins"], 30);
-  EXPECT_EQ(match["purple"].size(), 1u);
+  ASSERT_EQ(match["purple"].size(), 1u);
   EXPECT_TRUE(match["yellow"].empty());
-  EXPECT_GE(match["rage"].get<int>(), 0);
-  EXPECT_LE(match["rage"].get<int>(), 50);
+  EXPECT_TRUE(match["ultras"].contains(std::to_string(match["purple"][0].get<int>())));
+  EXPECT_GT(match["minion_kills"][0].get<int>(), 0);
+  EXPECT_GE(match["arcade_rage"].get<int>(), 0);
+  EXPECT_LE(match["arcade_rage"].get<int>(), 50);
   nlohmann::json summary = nlohmann::json::parse(first[1]);
+  EXPECT_EQ(summary["summary"], true);
   EXPECT_EQ(summary["matches"], 1);
-  EXPECT_EQ(summary["purpleWins"], 1);
-  EXPECT_EQ(summary["frames"], match["frames"]);
-  EXPECT_TRUE(summary.contains("cpuSeconds"));
+  EXPECT_EQ(summary["sim_seconds"], match["sim_seconds"]);
+  EXPECT_GT(summary["speed"].get<double>(), 0);
 
   std::vector<std::string> other = Run({"--mode", "-2", "--json", "--seed", "2"});
   EXPECT_NE(other[0], first[0]);
+}
+
+// A whole match between two fighters: the counts add up to what decided it.
+TEST_F(SimTest, AMatchLineAddsUp) {
+  std::vector<std::string> lines = Run({"--mode", "0", "--purple", "2:5", "--yellow", "5:5", "--rounds", "1", "--json"});
+  ASSERT_EQ(lines.size(), 2u);
+  nlohmann::json m = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(m["purple"], (nlohmann::json{2}));
+  EXPECT_EQ(m["yellow"], (nlohmann::json{5}));
+  EXPECT_EQ(m["mode"], 0);
+  int winner = m["winner"] == "purple" ? 0 : 1;
+  ASSERT_NE(m["winner"], "tie");
+  EXPECT_EQ(m["scores"][winner], 1);
+  EXPECT_EQ(m["ultras"].size(), 2u);
+  // A goal falls only to hits, and the minions in front of it fall first.
+  EXPECT_GT(m["goal_hits"][winner].get<int>(), 0);
+  EXPECT_GT(m["minion_kills"][winner].get<int>(), 0);
+}
+
+TEST_F(SimTest, WithoutJsonATableAndASummaryLine) {
+  std::vector<std::string> lines = Run({"--mode", "-2", "--matches", "2"});
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(lines[0].find("winner"), std::string::npos);
+  EXPECT_NE(lines[1].find("purple"), std::string::npos);
+  EXPECT_NE(lines[3].find("2 matches"), std::string::npos);
+  EXPECT_NE(lines[3].find("times real time"), std::string::npos);
 }
 
 }  // namespace
