@@ -162,6 +162,10 @@ void GameCanvas::HoverSetting(int setting) {
 }
 
 void GameCanvas::Update() {
+  if (isTellingStory && AnyInputDown() && storyPressFrame != engine::Time::frameCount()) {
+    storyPressLatched = true;
+    storyPressFrame = engine::Time::frameCount();
+  }
   if (!endMenuActive) return;
   bool arcade = GameData::instance && GameData::instance->isArcade;
   int step = arcade ? 2 : 1;
@@ -255,10 +259,21 @@ void GameCanvas::ShowWinStory(int winnerId, float delay) {
   Invoke("TellStory", delay + 0.6f, [this] { TellStory(); }, engine::Clock::Real);
 }
 
+bool GameCanvas::TakeStoryPress() {
+  if (storyPressLatched) {
+    storyPressLatched = false;
+    return true;
+  }
+  long frame = engine::Time::frameCount();
+  if (storyPressFrame == frame || !AnyInputDown()) return false;
+  storyPressFrame = frame;
+  return true;
+}
+
 void GameCanvas::FixedUpdate() {
   if (!isTellingStory) return;
   int length = Utf8Length(story);
-  if (AnyInputDown()) {
+  if (TakeStoryPress()) {
     if (curStoryIdx > length) {
       isTellingStory = false;
       LeaveStory();

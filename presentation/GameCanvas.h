@@ -68,6 +68,10 @@ class GameCanvas : public engine::Component {
   int curStoryIdx = 0;
   int storyCounter = 0;
   bool isTellingStory = false;
+  // A press during the quote counts once, in the next step: a frame with no
+  // physics step (or with two) neither loses it nor takes it twice.
+  bool storyPressLatched = false;
+  long storyPressFrame = -1;
   bool arcadeWin = false;
   std::vector<engine::Ref<ScoreMinigame>> miniScores;
   bool isBonusDisplay = false;
@@ -98,6 +102,7 @@ class GameCanvas : public engine::Component {
   // Types out a win quote of fighter `winnerId` after `delay` s of real time.
   void ShowWinStory(int winnerId, float delay);
   void TellStory() { isTellingStory = true; }
+  bool TakeStoryPress();
   void CloseWinStory();
 
   // The bonus-stage title and goal texts slide in and out (real time).

@@ -145,5 +145,22 @@ TEST_F(CanvasTest, AKeyShowsTheWholeQuoteAndTheNextOneLeavesIt) {
   EXPECT_FALSE(canvas_->isTellingStory);
 }
 
+TEST_F(CanvasTest, APressInAFrameWithoutAStepStillCountsOnce) {
+  TextData::instance->LoadTextData();
+  canvas_->ShowWinStory(Character::ORLAN, 0);
+  Seconds(0.9f);
+  ASSERT_TRUE(canvas_->isTellingStory);
+  // The press lands in a frame with no physics step; the next one shows the
+  // whole quote and does not also leave it.
+  engine::Time::SetTimeScale(0);
+  input_->SetKey(engine::Key::Space, true);
+  Frames(1);
+  engine::Time::SetTimeScale(1);
+  input_->SetKey(engine::Key::Space, false);
+  Seconds(0.1f);
+  EXPECT_EQ(canvas_->textStory->text, canvas_->story);
+  EXPECT_TRUE(canvas_->isTellingStory);
+}
+
 }  // namespace
 }  // namespace widget_test
