@@ -274,7 +274,13 @@ void Ball::OnCollisionEnter2D(const engine::Collision2D& collision) {
   // A shadow ball that an earlier report of this step used up is off the field.
   if (!other || hidden_) return;
   float now = engine::Time::time();
-  if (IsRetouch(other, now)) return;
+  if (IsRetouch(other, now)) {
+    // The same touch again: no second hit or bounce loss, but a smash given
+    // in between still leaves the bounce within the cap.
+    SetVelocity(Capped(Velocity()));
+    UpdateDisplay();
+    return;
+  }
   lastTouched_ = other;
   lastTouchedTime_ = now;
   const std::string tag = other->tag;
@@ -292,15 +298,18 @@ void Ball::OnCollisionEnter2D(const engine::Collision2D& collision) {
   }
 
   // Speed cap first, then the bounce loss, both on the velocity the bounce left.
-  Vec2 v = Velocity();
-  float speed = v.Length();
-  if (speed > MAXSPEED) v = v * (MAXSPEED / speed);
+  Vec2 v = Capped(Velocity());
   if (IsBounceLossTag(tag)) v = v * (1 - bounceSpeedReduction / 100);
   SetVelocity(v);
 
   if (isShadowBall && IsShadowHitTag(tag)) ReduceShadowHp();
   if (glow) glow->Shake();
   UpdateDisplay();
+}
+
+Vec2 Ball::Capped(Vec2 v) {
+  float speed = v.Length();
+  return speed > MAXSPEED ? v * (MAXSPEED / speed) : v;
 }
 
 bool Ball::IsRetouch(const engine::GameObject* other, float now) const {

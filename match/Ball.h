@@ -144,6 +144,8 @@ class Ball : public engine::Component, public engine::CollisionHandler {
   // Swapping the circle for the capsule (or back) while touching something
   // starts a new contact with it; that is not a new hit.
   bool IsRetouch(const engine::GameObject* other, float now) const;
+  // The velocity cut down to MAXSPEED, direction kept.
+  static engine::Vec2 Capped(engine::Vec2 v);
 
   int spriteIndex_ = 0;
   bool hidden_ = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -59,6 +60,20 @@ INSTANTIATE_TEST_SUITE_P(Walls, BallBounce,
                                            BounceCase{"Ball", "Ball", 100, 100},
                                            BounceCase{"OtherFast", "Player", 200, 150}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A smash right after a bounce can send the ball into the same minion again
+// within one touch: no second hit or bounce loss, but no faster than the cap.
+TEST_F(ArenaTest, ASmashIntoTheMinionJustTouchedStillLeavesAtTheCap) {
+  engine::GameObject* minion = Wall({5, 0}, {1, 30}, "Minion");
+  Ball* ball = MakeBall({0, 0}, {-100, 0});
+  engine::Collision2D touch;
+  touch.gameObject = minion;
+  ball->OnCollisionEnter2D(touch);
+  EXPECT_NEAR(ball->Speed(), 100, 1e-3f);
+  ball->SetVelocity({-200, 0});
+  ball->OnCollisionEnter2D(touch);
+  EXPECT_NEAR(ball->Speed(), Ball::MAXSPEED, 1e-3f);
+}
 
 struct ShapeCase {
   float speed;
