@@ -6,78 +6,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "data/GameData.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/DrawSystem.h"
-#include "engine/res/Resources.h"
-#include "input/Controller.h"
-#include "match/Gameplay.h"
-#include "match/MatchScene.h"
-#include "match/Team.h"
-#include "screens/front/BootScene.h"
+#include "bench/BenchMatch.h"
 
 namespace {
 
 using namespace tumbleberry;
 
-struct Match {
-  engine::Runtime rt;
-  engine::DrawSystem* draw = nullptr;
-
-  explicit Match(int mode) {
-    engine::Resources::SetRoot(TB_SOURCE_ASSETS);
-    engine::SetLogQuiet(true);
-    engine::Random::SetSeed(42);
-    rt.AddSystem(std::make_unique<engine::Input>());
-    rt.AddSystem(std::make_unique<engine::PhysicsWorld>());
-    draw = &rt.AddSystem(std::make_unique<engine::DrawSystem>());
-    std::string error;
-    draw->LoadArt(TB_SOURCE_ASSETS, error);
-    rt.scenes().Register(kMatchSceneName, [](engine::Runtime& r) {
-      CreatePersistentManagers(r);
-      BuildMatchScene(r);
-    });
-    // Where a finished match goes; the benchmark loads a new round from there.
-    for (const char* s : {"Title", "Opening", "MainMenu", "StageSelect", "ArcadeEnemy", "Continue", "Thanks"})
-      rt.scenes().Register(s, [](engine::Runtime& r) { CreatePersistentManagers(r); });
-    CreatePersistentManagers(rt);
-    GameData* gd = GameData::instance;
-    const int chars[2][2] = {{0, 3}, {8, 6}};
-    for (int side = 0; side < 2; ++side) {
-      gd->players[side].clear();
-      for (int id : chars[side]) {
-        Controller* c = gd->CreateBotController();
-        c->teamId = side == 0 ? Team::PURPLE : Team::YELLOW;
-        c->charId = id;
-        c->botLevel = 5;
-        gd->players[side].emplace_back(c);
-      }
-    }
-    gd->versusType = GameData::TWOVTWO;
-    gd->gameMode = mode;
-    gd->maxScore = 3;
-    rt.scenes().LoadNow(kMatchSceneName);
-    // Past the start sequence, into play.
-    for (int i = 0; i < 300; ++i) rt.Frame(1.f / 60);
-  }
-  ~Match() { engine::SetLogQuiet(false); }
-
-  void Frame() {
-    if (!Gameplay::instance) rt.scenes().LoadNow(kMatchSceneName);
-    rt.Frame(1.f / 60);
-  }
-};
-
 void BM_MatchFrame(benchmark::State& state) {
-  Match m(static_cast<int>(state.range(0)));
+  bench::BenchMatch m(static_cast<int>(state.range(0)), GameData::TWOVTWO, {0, 3}, {8, 6}, true);
   std::vector<double> ms;
   ms.reserve(20000);
   for (auto _ : state) {

@@ -52,6 +52,10 @@ class PhysicsWorld : public System {
   // colliders changed) without stepping. Steps and queries do it themselves.
   void SyncTransforms();
 
+  // The Box2D world underneath, read-only: for measuring the engine against
+  // Box2D alone. Game code goes through the components.
+  const b2World& box2d() const { return *world_; }
+
   // Units per second squared; zero by default.
   Vec2 gravity() const;
   void SetGravity(Vec2 g);
