@@ -141,7 +141,6 @@ bool ApplyMatchStart(const MatchStart& match, std::string& error) {
   gd->isArcade = match.mode == -2;
   gd->gameMode = match.mode == 99 ? engine::Random::Range(0, 4) : match.mode;
   gd->ClearBots();
-  int playerNumber = 0;
   for (int side = 0; side < 2; ++side) {
     const auto& choices = side == 0 ? match.purple : match.yellow;
     auto& list = gd->players[side];
@@ -161,11 +160,19 @@ bool ApplyMatchStart(const MatchStart& match, std::string& error) {
       }
       c->teamId = side == 0 ? 1 : -1;
       c->charId = choice.charId;
-      c->playerNumber = ++playerNumber;
+      c->playerNumber = 0;  // computer players show "COM"
       c->selectedBGMType = c->BgmType[0];
       list.emplace_back(c);
     }
   }
+  // People are numbered as team select numbers them: purple's first, yellow's
+  // first, purple's second, yellow's second.
+  int playerNumber = 0;
+  for (size_t slot = 0; slot < 2; ++slot)
+    for (int side = 0; side < 2; ++side) {
+      const auto& choices = side == 0 ? match.purple : match.yellow;
+      if (slot < choices.size() && choices[slot].human) gd->players[side][slot]->playerNumber = ++playerNumber;
+    }
   return true;
 }
 

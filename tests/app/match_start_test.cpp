@@ -85,6 +85,19 @@ TEST_F(ApplyMatchStartTest, PutsPeopleAndComputersOnTheTeams) {
   EXPECT_EQ(gd.botControllers.size(), 2u);
 }
 
+// Markers read P1-P4 for people in team-select order and COM for computers.
+TEST_F(ApplyMatchStartTest, PeopleAreNumberedSlotBySlotAndComputersAreZero) {
+  MatchStart m;
+  std::string error;
+  ASSERT_TRUE(ParseMatchStart({"--versus", "2v2", "--purple", "3:2,key1", "--yellow", "key2,4:4"}, m, error)) << error;
+  ASSERT_TRUE(ApplyMatchStart(m, error)) << error;
+  GameData& gd = *GameData::instance;
+  EXPECT_EQ(gd.players[0][0]->playerNumber, 0);
+  EXPECT_EQ(gd.players[1][0]->playerNumber, 1);
+  EXPECT_EQ(gd.players[0][1]->playerNumber, 2);
+  EXPECT_EQ(gd.players[1][1]->playerNumber, 0);
+}
+
 TEST_F(ApplyMatchStartTest, AMissingGamepadIsAnError) {
   MatchStart m;
   std::string error;
