@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -15,10 +15,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "input/Controller.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/CollisionHandler.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "input/Controller.h"
 #include "match/Ball.h"
 #include "match/Character.h"
 #include "match/Gameplay.h"
@@ -153,7 +153,7 @@ class SimMatch {
   std::array<int, 2> minionKills_{0, 0};
   std::string winner_ = "stalled";
   bool done_ = false;
-  Gameplay* watched_ = nullptr;
+  engine::Ref<Ball> watchedBall_;
   std::vector<std::string>* problems_ = nullptr;
   long frame_ = 0;
 };
@@ -231,15 +231,15 @@ void SimMatch::CheckFrame(Gameplay& g, long frame) {
   for (auto& ref : g.chars)
     if (Character* c = ref.get(); c && (c->rage < 0 || c->rage > Character::MAXRAGE))
       Problem(frame, "fighter " + std::to_string(c->id) + " rage " + std::to_string(c->rage));
-  if (watched_ == &g) return;
+  Ball* b = g.ball.get();
+  if (!b || b == watchedBall_.get()) return;
   // A new round's scene: watch its ball.
-  watched_ = &g;
-  if (Ball* b = g.ball.get())
-    b->gameObject().AddComponent<BallSpeedWatch>([this](float speed) {
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "ball left a bounce at %.2f", speed);
-      Problem(frame_, buf);
-    });
+  watchedBall_ = b;
+  b->gameObject().AddComponent<BallSpeedWatch>([this](float speed) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "ball left a bounce at %.2f", speed);
+    Problem(frame_, buf);
+  });
 }
 
 Json SimMatch::Run(long& frames, std::vector<std::string>& problems, std::string& error) {

@@ -133,7 +133,6 @@ namespace {
 
 bool ByCreation(const GameObject* a, const GameObject* b) { return a->id() < b->id(); }
 
-
 }  // namespace
 
 void Runtime::AddPendingStart(GameObject* obj) {
@@ -257,8 +256,7 @@ void Runtime::ForEachActive(CallList& list) {
       if (p->id() > o->id() && p->id() <= lastId) walk_.push_back(p.get());
     for (GameObject* p : walk_)
       if (!p->destroyed_ && p->activeInHierarchy()) CallComponents(p, list);
-    list.stale = true;
-    return;
+    return;  // the changed version has the list rebuilt next time
   }
 }
 
