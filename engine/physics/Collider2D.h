@@ -8,6 +8,7 @@
 // physics step (or query). Disabling the component or deactivating the object
 // takes the collider out of the simulation (its contacts end with an Exit).
 #include <array>
+#include <tuple>
 #include <cstdint>
 #include <vector>
 
@@ -83,8 +84,10 @@ class Collider2D : public Component {
   std::vector<b2Fixture*> fixtures_;
   std::vector<ShapeDesc> built_;
   Material builtMaterial_;
-  // Frame and inputs the built shapes came from (`builtKeyValid_` when known).
-  std::array<float, 11> builtKey_{};
+  // Frame (origin, rotation, scale) and inputs the built shapes came from
+  // (`builtKeyValid_` when known).
+  using BuildKey = std::array<float, 5 + std::tuple_size_v<ShapeInputs>>;
+  BuildKey builtKey_{};
   bool builtKeyValid_ = false;
   Rigidbody2D* bodyLookup_ = nullptr;  // what BodyFor found, valid for the two versions
   uint64_t bodyLookupBodies_ = ~0ULL;

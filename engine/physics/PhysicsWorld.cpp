@@ -311,7 +311,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   Collider2D::Material m = c.MaterialOn(rb);
   const bool sameBody = c.body_ == body && c.rb_ == rb && m == c.builtMaterial_;
   Collider2D::ShapeInputs inputs{};
-  std::array<float, 11> key{};
+  Collider2D::BuildKey key{};
   const bool keyed = c.GetShapeInputs(inputs);
   if (keyed) {
     key = {frame.origin.x, frame.origin.y, frame.rotation, frame.scale.x, frame.scale.y};
