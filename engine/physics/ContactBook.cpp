@@ -8,24 +8,41 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
-namespace {
+ContactBook::Handlers ContactBook::HandlersOf(const GameObject& obj) {
+  Handlers& h = handlers_[obj.id()];
+  const auto& components = obj.components();
+  for (size_t i = h.componentCount; i < components.size(); ++i)
+    if (auto* handler = dynamic_cast<CollisionHandler*>(components[i].get())) h.list.emplace_back(i, handler);
+  h.componentCount = components.size();
+  return h;  // a copy: a handler's own reports may add entries to the map
+}
+
+void ContactBook::ForgetObject(const GameObject& obj) { handlers_.erase(obj.id()); }
 
 // Every enabled handler on `obj`, called while both colliders live. Indexes,
-// not iterators: a handler may add components to the object it runs on.
+// not iterators: a handler may add components to the object it runs on, and
+// a handler added that way is called too.
 template <class Fn>
-void ForEachHandler(GameObject& obj, const Ref<Collider2D>& self, const Ref<Collider2D>& other, Fn&& fn) {
+void ContactBook::ForEachHandler(GameObject& obj, const Ref<Collider2D>& self, const Ref<Collider2D>& other, Fn&& fn) {
   ObjectRef ref(obj);
-  for (size_t i = 0;; ++i) {
+  Handlers known = HandlersOf(obj);
+  auto live = [&](size_t i) {
     GameObject* o = ref.get();
-    if (!o || o->isDestroyed() || !o->activeInHierarchy() || i >= o->components().size()) return;
-    if (!self.get() || !other.get()) return;
-    Component* c = o->components()[i].get();
+    return o && !o->isDestroyed() && o->activeInHierarchy() && i < o->components().size() && self.get() &&
+           other.get();
+  };
+  for (auto [i, handler] : known.list) {
+    if (!live(i)) return;
+    if (obj.components()[i]->enabled) fn(*handler);
+  }
+  for (size_t i = known.componentCount;; ++i) {
+    if (!live(i)) return;
+    Component* c = obj.components()[i].get();
     if (!c->enabled) continue;
     if (auto* h = dynamic_cast<CollisionHandler*>(c)) fn(*h);
   }
 }
 
-}  // namespace
 
 ContactBook::Serials ContactBook::SerialsOf(const Collider2D& a, const Collider2D& b) {
   return a.serial() < b.serial() ? Serials{a.serial(), b.serial()} : Serials{b.serial(), a.serial()};

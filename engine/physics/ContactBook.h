@@ -12,7 +12,9 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/B2Convert.h"
@@ -22,6 +24,8 @@
 namespace engine {
 
 class PhysicsWorld;
+
+class CollisionHandler;
 
 class ContactBook final : public b2ContactListener, public b2ContactFilter {
  public:
@@ -43,6 +47,8 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
   void Dispatch();
   // The collider leaves for good: Exits it owes go to the other sides now.
   void Forget(Collider2D& c);
+  // The object is gone: its handler list goes too.
+  void ForgetObject(const GameObject& obj);
 
  private:
   // Lower serial first. A pair touching solidly and a pair overlapping as a
@@ -71,12 +77,22 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
   Pair& Touch(Collider2D& a, Collider2D& b, bool trigger);
   void Deliver(const Key& key, Event e);
   // Calls the handlers of `self`'s side about `other`.
-  static void Report(const Ref<Collider2D>& self, const Ref<Collider2D>& other, Event e, bool trigger,
-                     const Snapshot& snap, bool selfIsLow);
+  void Report(const Ref<Collider2D>& self, const Ref<Collider2D>& other, Event e, bool trigger,
+              const Snapshot& snap, bool selfIsLow);
+  // The handlers among an object's components, found once: components are
+  // only ever added, so the list holds while the component count does.
+  struct Handlers {
+    size_t componentCount = 0;
+    std::vector<std::pair<size_t, CollisionHandler*>> list;  // component index, handler
+  };
+  Handlers HandlersOf(const GameObject& obj);
+  template <class Fn>
+  void ForEachHandler(GameObject& obj, const Ref<Collider2D>& self, const Ref<Collider2D>& other, Fn&& fn);
 
   PhysicsWorld& world_;
   std::map<Key, Pair> pairs_;
   std::set<Serials> ignored_;
+  std::unordered_map<uint64_t, Handlers> handlers_;  // by object id, never reused
 };
 
 }  // namespace engine

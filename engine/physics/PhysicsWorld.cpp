@@ -185,6 +185,7 @@ void PhysicsWorld::OnObjectDestroyed(GameObject& obj) {
   // then sent with every Box2D trace of the object already gone.
   for (Rigidbody2D* rb : rbs) Unregister(*rb);
   for (Collider2D* c : cs) Unregister(*c);
+  contacts_->ForgetObject(obj);
 }
 
 void PhysicsWorld::AdoptExisting() {
