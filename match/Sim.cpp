@@ -139,8 +139,9 @@ class SimMatch {
   void OnRound(Gameplay& g, const Gameplay::RoundResult& r);
   void OnMoment(Gameplay::Moment m, int teamIdx, int id);
   // Hit points, rage and the ball, checked once a frame.
-  void CheckFrame(Gameplay& g, long frame);
-  void Problem(long frame, const std::string& what);
+  void CheckFrame(Gameplay& g);
+  // A broken rule, noted with the frame it was seen in.
+  void Problem(const std::string& what);
 
   const SimOptions& o_;
   uint64_t seed_;
@@ -155,7 +156,7 @@ class SimMatch {
   bool done_ = false;
   engine::Ref<Ball> watchedBall_;
   std::vector<std::string>* problems_ = nullptr;
-  long frame_ = 0;
+  long frame_ = 0;  // of the match
 };
 
 Json Ids(const Team& t) {
@@ -219,18 +220,18 @@ void SimMatch::OnMoment(Gameplay::Moment m, int teamIdx, int id) {
   if (m == Gameplay::Moment::MINION_KILL && side) ++minionKills_[static_cast<size_t>(teamIdx)];
 }
 
-void SimMatch::Problem(long frame, const std::string& what) {
+void SimMatch::Problem(const std::string& what) {
   constexpr size_t kMostPerMatch = 10;  // one broken rule tends to repeat every frame
-  if (problems_->size() < kMostPerMatch) problems_->push_back("frame " + std::to_string(frame) + ": " + what);
+  if (problems_->size() < kMostPerMatch) problems_->push_back("frame " + std::to_string(frame_) + ": " + what);
 }
 
-void SimMatch::CheckFrame(Gameplay& g, long frame) {
+void SimMatch::CheckFrame(Gameplay& g) {
   for (const Team& t : g.teams)
     if (t.idx >= 0 && (t.hp < 0 || t.hp > Team::MAXHP))
-      Problem(frame, std::string(t.idx == 0 ? "purple" : "yellow") + " hit points " + std::to_string(t.hp));
+      Problem(std::string(t.idx == 0 ? "purple" : "yellow") + " hit points " + std::to_string(t.hp));
   for (auto& ref : g.chars)
     if (Character* c = ref.get(); c && (c->rage < 0 || c->rage > Character::MAXRAGE))
-      Problem(frame, "fighter " + std::to_string(c->id) + " rage " + std::to_string(c->rage));
+      Problem("fighter " + std::to_string(c->id) + " rage " + std::to_string(c->rage));
   Ball* b = g.ball.get();
   if (!b || b == watchedBall_.get()) return;
   // A new round's scene: watch its ball.
@@ -238,7 +239,7 @@ void SimMatch::CheckFrame(Gameplay& g, long frame) {
   b->gameObject().AddComponent<BallSpeedWatch>([this](float speed) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "ball left a bounce at %.2f", speed);
-    Problem(frame_, buf);
+    Problem(buf);
   });
 }
 
@@ -272,12 +273,12 @@ Json SimMatch::Run(long& frames, std::vector<std::string>& problems, std::string
   rt.scenes().LoadNow(kMatchSceneName);
   for (frame_ = 0; !done_ && frame_ < kMaxFrames; ++frame_) {
     rt.Frame(kFrame);
-    if (Gameplay::instance) CheckFrame(*Gameplay::instance, frame_);
+    if (Gameplay::instance) CheckFrame(*Gameplay::instance);
   }
   frames = frame_;
   Gameplay::onRoundEnd = nullptr;
   Gameplay::onMoment = nullptr;
-  if (!done_) Problem(frames, "the match did not end within an hour of play");
+  if (!done_) Problem("the match did not end within an hour of play");
 
   Json ultras = Json::object();
   for (auto [id, count] : ultras_) ultras[std::to_string(id)] = count;

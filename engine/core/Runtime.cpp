@@ -22,6 +22,7 @@ Runtime::~Runtime() {
   }
   scheduler_.Clear();
   tweens_->Clear();
+  // No kept lookup may outlive its system, nor one made by a system's destructor.
   systemLookups_.clear();
   systems_.clear();
   systemLookups_.clear();
