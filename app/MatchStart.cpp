@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "engine/core/Random.h"
 #include "input/Controller.h"
+#include "presentation/Background.h"
 
 namespace tumbleberry {
 namespace {
@@ -83,6 +84,26 @@ void FillTeam(std::vector<FighterChoice>& team, size_t size, int firstChar) {
   while (team.size() < size) team.push_back({false, 0, (firstChar + static_cast<int>(team.size())) % 10, 3});
 }
 
+// The device a person without a named one plays on: whoever plugged in a pad
+// means to use it, and with four pads there is no keyboard set at all.
+Controller* FirstConnected(GameData& gd) {
+  Controller* first = nullptr;
+  for (auto& ref : gd.controllers) {
+    Controller* c = ref.get();
+    if (!c) continue;
+    if (c->id >= Controller::JOY1 && c->id <= Controller::JOY4) return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+// The planet stage select gives an arena variant, so that CHAOS gets
+// NEPTUNE with its asteroids. The attract match picks its own planet.
+int PlanetFor(int mode) {
+  if (mode >= 0 && mode <= Background::NEPTUNE) return mode;
+  return Background::EARTH;
+}
+
 }  // namespace
 
 bool ParseMatchStart(const std::vector<std::string>& args, MatchStart& out, std::string& error) {
@@ -117,7 +138,7 @@ bool ParseMatchStart(const std::vector<std::string>& args, MatchStart& out, std:
     }
   }
   auto [purpleSize, yellowSize] = Sizes(out.versusType);
-  if (!purpleSet) out.purple = {{true, Controller::KEY1, 0, 3}};
+  if (!purpleSet) out.purple = {{true, FighterChoice::FIRST_CONNECTED, 0, 3}};
   if (!yellowSet) out.yellow = {{false, 0, 1, 3}};
   if ((purpleSet && out.purple.size() != purpleSize) || (yellowSet && out.yellow.size() != yellowSize)) {
     error = "the fighters given do not fit the team layout of --versus";
@@ -140,6 +161,7 @@ bool ApplyMatchStart(const MatchStart& match, std::string& error) {
   gd->curRound = 1;
   gd->isArcade = match.mode == -2;
   gd->gameMode = match.mode == 99 ? engine::Random::Range(0, 4) : match.mode;
+  if (Background::instance) Background::instance->SetId(PlanetFor(gd->gameMode));
   gd->ClearBots();
   for (int side = 0; side < 2; ++side) {
     const auto& choices = side == 0 ? match.purple : match.yellow;
@@ -147,7 +169,13 @@ bool ApplyMatchStart(const MatchStart& match, std::string& error) {
     list.clear();
     for (const FighterChoice& choice : choices) {
       Controller* c = nullptr;
-      if (choice.human) {
+      if (choice.human && choice.device == FighterChoice::FIRST_CONNECTED) {
+        c = FirstConnected(*gd);
+        if (!c) {
+          error = "no controller is connected";
+          return false;
+        }
+      } else if (choice.human) {
         for (auto& ref : gd->controllers)
           if (ref && ref->id == choice.device) c = ref.get();
         if (!c) {

@@ -7,8 +7,12 @@
 namespace tumbleberry {
 
 struct FighterChoice {
+  // The first gamepad that is connected, else the first keyboard set.
+  static constexpr int FIRST_CONNECTED = -1;
+
   bool human = false;
-  int device = 0;   // Controller id of a person: 0 key1, 1 key2, 2-5 joy1-joy4
+  // Controller id of a person: 0 key1, 1 key2, 2-5 joy1-joy4, or FIRST_CONNECTED.
+  int device = 0;
   int charId = 0;   // 0-10
   int level = 3;    // computer players, 1-5
 };
@@ -22,12 +26,13 @@ struct MatchStart {
 };
 
 // Reads "--versus", "--mode", "--rounds", "--purple", "--yellow" pairs.
-// Without them: a person on key1 as ORLAN against a level-3 computer PELKA in
-// CLASSIC. Returns false with a one-line `error` on bad values.
+// Without them: a person on the first connected controller as ORLAN against a
+// level-3 computer PELKA in CLASSIC. Returns false with a one-line `error` on
+// bad values.
 bool ParseMatchStart(const std::vector<std::string>& args, MatchStart& out, std::string& error);
 
 // Puts the choices into GameData (teams, controllers, bots, mode, rounds)
-// and the stage background. GameData and its controllers must exist.
+// and the planet that stage select gives the arena variant. GameData and its controllers must exist.
 // Returns false with `error` when a person's device is not connected.
 bool ApplyMatchStart(const MatchStart& match, std::string& error);
 

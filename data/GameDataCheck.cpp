@@ -44,23 +44,23 @@ void CheckCharacter(const CharacterJson& c, int id, std::vector<DataProblem>& ou
   std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char ch) { return std::toupper(ch); });
   if (upper != expected) out.push_back({at + "charName", "is \"" + c.charName + "\", expected " + expected});
   if (!InTable(GameData::PlanetTable(), c.planet))
-    out.push_back({at + "planet", "\"" + c.planet + "\" is not a planet key", true});
+    out.push_back({at + "planet", "\"" + c.planet + "\" is not a planet key"});
   for (const StatRange& r : kStatRanges) {
     float v = r.get(c);
+    // Only the select screen's bars read these ranges; the match plays any value.
     if (v < r.lo || v > r.hi)
-      out.push_back({at + r.field, Num(v) + " is outside " + Num(r.lo) + "-" + Num(r.hi)});
+      out.push_back({at + r.field, Num(v) + " is outside " + Num(r.lo) + "-" + Num(r.hi), true});
   }
   for (auto [name, v] : {std::pair{"initPower", c.initPower}, std::pair{"addPower", c.addPower}})
-    if (v < 0 || v > kMaxPower) out.push_back({at + name, Num(v) + " is outside 0-150 and is clamped"});
+    if (v < 0 || v > kMaxPower) out.push_back({at + name, Num(v) + " is outside 0-150 and is clamped", true});
   // A swing that misses ends when the cooldown does; a shorter one would hold the fighter.
   if (c.smashCooldown < c.smashActive)
     out.push_back({at + "smashCooldown", Num(c.smashCooldown) + " is shorter than smashActive " + Num(c.smashActive)});
-  if (c.ultraDuration <= 0) out.push_back({at + "ultraDuration", "must be above 0", true});
+  if (c.ultraDuration <= 0) out.push_back({at + "ultraDuration", "must be above 0"});
   int need = UltraParamCount(id);
   if (static_cast<int>(c.ultraParams.size()) < need)
     out.push_back({at + "ultraParams", "has " + std::to_string(c.ultraParams.size()) + " values, the ultra reads " +
-                                           std::to_string(need),
-                   true});
+                                           std::to_string(need)});
 }
 
 void CheckWaves(const GameplayJson& g, std::vector<DataProblem>& out) {
@@ -92,18 +92,18 @@ int UltraParamCount(int fighterId) {
 std::vector<DataProblem> CheckGameData(const GameDataJson& d) {
   std::vector<DataProblem> out;
   if (d.build.version.empty()) out.push_back({"build.version", "is empty"});
-  if (d.build.switchMode) out.push_back({"build.switchMode", "is ignored on this platform"});
-  if (d.build.psMode) out.push_back({"build.psMode", "is ignored on this platform"});
+  if (d.build.switchMode) out.push_back({"build.switchMode", "is ignored on this platform", true});
+  if (d.build.psMode) out.push_back({"build.psMode", "is ignored on this platform", true});
 
   const GameplayJson& g = d.gameplay;
   for (size_t i = 0; i < g.unlockedCharacters.size(); ++i)
     if (!InTable(GameData::CharTable(), g.unlockedCharacters[i]))
       out.push_back({"gameplay.unlockedCharacters[" + std::to_string(i) + "]",
-                     "\"" + g.unlockedCharacters[i] + "\" is not a fighter key", true});
+                     "\"" + g.unlockedCharacters[i] + "\" is not a fighter key"});
   for (size_t i = 0; i < g.unlockedModes.size(); ++i)
     if (!InTable(GameData::ModeTable(), g.unlockedModes[i]))
       out.push_back({"gameplay.unlockedModes[" + std::to_string(i) + "]",
-                     "\"" + g.unlockedModes[i] + "\" is not a mode key", true});
+                     "\"" + g.unlockedModes[i] + "\" is not a mode key"});
   // The character select draws its random names from entry 1 on.
   if (g.unlockedCharacters.empty() || g.unlockedCharacters[0] != "RANDOM")
     out.push_back({"gameplay.unlockedCharacters", "must start with \"RANDOM\""});
@@ -114,14 +114,14 @@ std::vector<DataProblem> CheckGameData(const GameDataJson& d) {
 
   if (d.ball.bounceSpeedReduction < 0 || d.ball.bounceSpeedReduction >= 100)
     out.push_back({"ball.bounceSpeedReduction", Num(d.ball.bounceSpeedReduction) + " is outside 0-100"});
-  if (d.minion.maxHp < 1) out.push_back({"minion.maxHp", "must be at least 1", true});
+  if (d.minion.maxHp < 1) out.push_back({"minion.maxHp", "must be at least 1"});
 
   if (static_cast<int>(d.characters.size()) < kFighters)
-    out.push_back({"characters", "has " + std::to_string(d.characters.size()) + " records, the game needs 11", true});
+    out.push_back({"characters", "has " + std::to_string(d.characters.size()) + " records, the game needs 11"});
   for (int i = 0; i < std::min(static_cast<int>(d.characters.size()), kFighters); ++i)
     CheckCharacter(d.characters[i], i, out);
 
-  if (d.totalGallery < 0) out.push_back({"totalGallery", "is negative", true});
+  if (d.totalGallery < 0) out.push_back({"totalGallery", "is negative"});
   return out;
 }
 

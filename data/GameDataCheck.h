@@ -10,9 +10,10 @@ namespace tumbleberry {
 struct DataProblem {
   std::string field;
   std::string problem;
-  // A fatal problem makes the file unusable: the game would read past a
-  // list or meet a key it cannot resolve.
-  bool fatal = false;
+  // The loader deals with this one itself (it clamps or ignores the value)
+  // and only logs it. Every other problem makes the game refuse the file,
+  // just as the checker rejects it: a game that played on would play wrong.
+  bool handled = false;
 };
 
 // The number of ultra parameters each fighter's ultra reads, by fighter id.

@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 #include "data/GameDataCheck.h"
+#include "engine/core/Log.h"
 #include "engine/res/JsonRecord.h"
 #include "engine/res/Resources.h"
 
@@ -14,7 +15,10 @@ bool LoadGameDataFile(const std::string& path, GameDataJson& out, std::string& e
   GameDataJson loaded;
   if (!engine::LoadRecord(path, loaded, error)) return false;
   for (const DataProblem& p : CheckGameData(loaded)) {
-    if (!p.fatal) continue;
+    if (p.handled) {
+      engine::Log(FormatProblem(ResourceFileName(path), p));
+      continue;
+    }
     error = FormatProblem(ResourceFileName(path), p);
     return false;
   }

@@ -33,12 +33,17 @@ float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.
 std::unique_ptr<TreeNode> Node(Bot* bot, int type) { return std::make_unique<TreeNode>(bot, type); }
 std::unique_ptr<TreeNode> Leaf(Bot* bot, int leaf) { return std::make_unique<TreeNode>(bot, TreeNode::LEAF, leaf); }
 
-float FeliseHoleRadius() {
+float FeliseParam(size_t i) {
   if (!GameData::instance) return 0;
   const auto& chars = GameData::instance->data.characters;
-  if (chars.size() <= static_cast<size_t>(FELISE) || chars[FELISE].ultraParams.size() < 2) return 0;
-  return chars[FELISE].ultraParams[1];
+  if (chars.size() <= static_cast<size_t>(FELISE) || chars[FELISE].ultraParams.size() <= i) return 0;
+  return chars[FELISE].ultraParams[i];
 }
+
+float FeliseHoleRadius() { return FeliseParam(1); }
+// A hole lasts this long and the next cannot come sooner: asking earlier is
+// a press the match refuses.
+float FeliseHoleWait() { return FeliseParam(2); }
 
 }  // namespace
 
@@ -321,7 +326,7 @@ int Bot::Ultra() {
   if (UsesUltraOf(chara, FELISE) && bot_view::IsUltra(chara)) {
     if (feliseBlackholeDelay <= 0 && Distance(charPos, ballPos) < 0.75f * FeliseHoleRadius() &&
         bot_view::BallVelocity(game).x * s <= 0) {
-      feliseBlackholeDelay = 2;
+      feliseBlackholeDelay = FeliseHoleWait();
       ultra = true;
       return TreeNode::SUCCESS;
     }

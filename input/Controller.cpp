@@ -1,5 +1,7 @@
 #include "input/Controller.h"
 
+#include <cmath>
+
 #include "data/GameData.h"
 #include "engine/input/Input.h"
 #include "persist/SaveData.h"
@@ -64,22 +66,28 @@ bool Controller::GetButtonUp(std::string_view name) const {
   return in->GetButtonUp(Virtual(ActionName(name)));
 }
 
+std::string Controller::AxisName(std::string_view axis) const {
+  if (!isDS4) return Virtual(axis);
+  if (axis == HORIZONTAL) return std::string(names[id]) + hords4;
+  if (axis == VERTICAL) return std::string(names[id]) + verds4;
+  return {};
+}
+
 int Controller::GetAxisRaw(std::string_view axis) const {
   engine::Input* in = In();
   if (!in || id < 0 || id >= static_cast<int>(names.size())) return 0;
-  std::string name;
-  if (isDS4) {
-    if (axis == HORIZONTAL)
-      name = std::string(names[id]) + hords4;
-    else if (axis == VERTICAL)
-      name = std::string(names[id]) + verds4;
-    else
-      return 0;
-  } else {
-    name = Virtual(axis);
-  }
-  // Truncated toward zero: only a full deflection counts.
-  return static_cast<int>(in->GetAxisRaw(name));
+  bool hor = axis == HORIZONTAL;
+  if (isDS4 && !hor && axis != VERTICAL) return 0;
+  float value = in->GetAxisRaw(AxisName(axis));
+  if (!hor && axis != VERTICAL) return static_cast<int>(value);  // no pair to read a direction from
+  // The stick is read as one of eight directions: an axis counts once the
+  // stick leans toward it by more than half the way to the next diagonal, so
+  // a push of 0.9, or one at (0.71, 0.71), moves as surely as the stick's edge.
+  float other = in->GetAxisRaw(AxisName(hor ? VERTICAL : HORIZONTAL));
+  float length = std::hypot(value, other);
+  constexpr float kLean = 0.3827f;  // sin 22.5 degrees
+  if (length <= 0 || std::fabs(value) < kLean * length) return 0;
+  return value > 0 ? 1 : -1;
 }
 
 bool Controller::GetJoystickButtonDown(int n) const {

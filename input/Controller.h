@@ -94,6 +94,8 @@ class Controller : public engine::Component {
   // The virtual-input name after the DS4 renaming of the three action buttons.
   std::string_view ActionName(std::string_view name) const;
   std::string Virtual(std::string_view name) const;
+  // The virtual axis behind "hor" or "ver"; a DS4 pad has axes of its own.
+  std::string AxisName(std::string_view axis) const;
   // Gamepad position 1-4 of this controller.
   int PadNumber() const { return id - 1; }
   bool vibrating_ = false;

@@ -107,7 +107,9 @@ void Asteroid::OnCollisionEnter2D(const engine::Collision2D& collision) {
     ShowHitVfx(point);
   } else if (other->tag == "Ball") {
     Ball* ball = FindInParents<Ball>(other);
-    if (!ball || impact < MINBALLSPEED) return;
+    // The ball's own speed: a drifting rock that runs into a ball at rest is
+    // not struck by it.
+    if (!ball || collision.otherVelocityBefore.Length() < MINBALLSPEED) return;
     PlayHitSfx();
     SetHP(hp - ball->attack);
     if (hp > 0) ShowHitVfx(point);

@@ -1,6 +1,7 @@
 // The running round: start sequence, frame routine and input, the timer,
 // the end of a round and of the match, announcer overlays, touch controls.
 #include <cmath>
+#include <utility>
 
 #include "audio/GameplayBGM.h"
 #include "audio/SoundManager.h"
@@ -128,9 +129,11 @@ void Gameplay::PlayVfxNumber() {
 }
 
 void Gameplay::PlaySfxRound() {
-  // Clips 0-3 name rounds 1-4; later rounds of a long match have no voice.
+  // Clips 0-3 name rounds 1-4 and clip 4 is the final round; a later round
+  // that is not the final one has no voice, rather than a call the caption contradicts.
   int clip = IsFinalRound() ? 4 : curRound - 1;
-  if (Sound() && clip >= 0 && clip <= 4 && clip < static_cast<int>(sfxRound.size())) Sound()->PlaySfx(sfxRound[clip]);
+  if (!IsFinalRound() && clip >= 4) return;
+  if (Sound() && clip >= 0 && clip < static_cast<int>(sfxRound.size())) Sound()->PlaySfx(sfxRound[clip]);
 }
 
 void Gameplay::ShowOverlay(const engine::Template& pre, float fadeDelay, float fadeTime) {
@@ -282,6 +285,13 @@ void Gameplay::DriveFighter(Character* c) {
     release = bot->smashUp;
     ultra = bot->ultra;
   } else if (p->id == Controller::ARCADE) {
+    // Whichever device is pushed becomes the one read, not only the last one
+    // that pressed a button; the last push found wins.
+    for (auto [axis, dir] : {std::pair{Controller::HORIZONTAL, Controller::LEFT},
+                             {Controller::HORIZONTAL, Controller::RIGHT},
+                             {Controller::VERTICAL, Controller::UP},
+                             {Controller::VERTICAL, Controller::DOWN}})
+      Controller::AnyControlAxisDown(axis, dir);
     if (Controller* last = Controller::GetLastActiveCon())
       dir = {static_cast<float>(last->GetAxisRaw(Controller::HORIZONTAL)),
              static_cast<float>(last->GetAxisRaw(Controller::VERTICAL))};
@@ -336,6 +346,9 @@ void Gameplay::TimesUp() {
   if (Sound() && TIMEUP < static_cast<int>(sfxRound.size())) Sound()->PlaySfx(sfxRound[TIMEUP]);
   isActive = false;
   StopAllUltras();
+  // Input stops here; without this the fighters would slide on at their last speed until the verdict.
+  for (auto& ref : chars)
+    if (Character* c = ref.get()) c->Stop();
   NeutraliseBall();
   PlayFancyTime();
   Invoke("TimeUpWinner", kTimeUpWinner, [this] { TimeUpWinner(); });

@@ -110,11 +110,10 @@ void Gameplay::SetUpRound() {
 void Gameplay::LoadData() {
   GameData* gd = GameData::instance;
   int chosen = gd ? gd->gameMode : CLASSIC;
-  // NEPTUNE plays a new variant every round. A chaos or random mode that
-  // reaches the match on another backdrop is resolved the same way, since
-  // the arena has no layout of its own for it.
-  if (BackgroundId() == Background::NEPTUNE || chosen == CHAOS || chosen == MODE_RANDOM)
-    chosen = engine::Random::Range(CLASSIC, RING);
+  // CHAOS (NEPTUNE's variant) plays a new variant every round, and so does a
+  // random mode, since neither has a layout of its own. The backdrop decides
+  // nothing: the attract match and the bonus stage keep their own rules on any planet.
+  if (chosen == CHAOS || chosen == MODE_RANDOM) chosen = engine::Random::Range(CLASSIC, RING);
   SetMode(chosen);
   if (!gd) return;
   // The bonus stage is one round that the player always wins.

@@ -18,6 +18,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/CollisionHandler.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "input/Bot.h"
 #include "input/Controller.h"
 #include "match/Ball.h"
 #include "match/Character.h"
@@ -140,6 +141,8 @@ class SimMatch {
   void OnMoment(Gameplay::Moment m, int teamIdx, int id);
   // Hit points, rage and the ball, checked once a frame.
   void CheckFrame(Gameplay& g);
+  // Each round builds new bots; the ones of a side without ultras are told so.
+  void SilenceUltras(GameData& gd);
   // A broken rule, noted with the frame it was seen in.
   void Problem(const std::string& what);
 
@@ -220,6 +223,14 @@ void SimMatch::OnMoment(Gameplay::Moment m, int teamIdx, int id) {
   if (m == Gameplay::Moment::MINION_KILL && side) ++minionKills_[static_cast<size_t>(teamIdx)];
 }
 
+void SimMatch::SilenceUltras(GameData& gd) {
+  for (int side = 0; side < 2; ++side) {
+    if (!o_.noUltra[static_cast<size_t>(side)]) continue;
+    for (auto& ref : gd.players[static_cast<size_t>(side)])
+      if (Controller* c = ref.get(); c && c->bot) c->bot->ultraChance = 0;
+  }
+}
+
 void SimMatch::Problem(const std::string& what) {
   constexpr size_t kMostPerMatch = 10;  // one broken rule tends to repeat every frame
   if (problems_->size() < kMostPerMatch) problems_->push_back("frame " + std::to_string(frame_) + ": " + what);
@@ -274,6 +285,7 @@ Json SimMatch::Run(long& frames, std::vector<std::string>& problems, std::string
   for (frame_ = 0; !done_ && frame_ < kMaxFrames; ++frame_) {
     rt.Frame(kFrame);
     if (Gameplay::instance) CheckFrame(*Gameplay::instance);
+    SilenceUltras(*gd);
   }
   frames = frame_;
   Gameplay::onRoundEnd = nullptr;
@@ -339,7 +351,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& out, std:
       continue;
     }
     bool known = key == "--matches" || key == "--seed" || key == "--mode" || key == "--versus" ||
-                 key == "--rounds" || key == "--purple" || key == "--yellow";
+                 key == "--rounds" || key == "--purple" || key == "--yellow" || key == "--no-ultra";
     if (!known) {
       error = "unknown option '" + key + "'";
       return false;
@@ -386,6 +398,13 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& out, std:
       }
       out.rounds = static_cast<int>(n);
       out.roundsSet = true;
+    } else if (key == "--no-ultra") {
+      if (value != "purple" && value != "yellow" && value != "both") {
+        error = "--no-ultra wants purple, yellow or both";
+        return false;
+      }
+      out.noUltra[0] = out.noUltra[0] || value != "yellow";
+      out.noUltra[1] = out.noUltra[1] || value != "purple";
     } else if (!ParseTeam(key, value, key == "--purple" ? out.purple : out.yellow, error)) {
       return false;
     }

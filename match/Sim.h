@@ -1,6 +1,7 @@
 #pragma once
 // `tumbleberry sim`: headless matches between computer players, as fast as
 // the machine goes, one JSON line per match and a summary line.
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -27,6 +28,9 @@ struct SimOptions {
   bool roundsSet = false;
   std::vector<SimFighter> purple;
   std::vector<SimFighter> yellow;
+  // Sides (0 purple, 1 yellow) whose computer players never start an ultra,
+  // so that an ultra's worth can be measured against the same fighter without it.
+  std::array<bool, 2> noUltra{false, false};
   bool json = false;
 };
 

@@ -12,7 +12,7 @@
 //     },
 //     "axes": {
 //       "key1_ver": { "negative": ["s"], "positive": ["w"] },
-//       "joy1_hor": { "pad": 1, "axis": 0, "deadZone": 0.2 }
+//       "joy1_hor": { "pad": 1, "axis": 0, "deadZone": 0.4 }
 //     }
 //   }
 //
@@ -20,7 +20,9 @@
 // case ignored) or any of its gamepad "buttons" of gamepad "pad" (1-4) is held.
 // An axis entry reads -1 / 0 / 1 from its "negative" and "positive" keys (both
 // held: 0), and the raw value of gamepad axis "axis" of "pad", which reads 0
-// while its magnitude is below "deadZone" (default 0, at most 1). When both
+// while its magnitude is below "deadZone" (default 0, at most 1); for the
+// stick axes 0-3 the magnitude is that of the whole stick, both of its axes
+// together, so the dead zone is a circle. When both
 // kinds are bound, the larger magnitude wins. "keys", "negative" and
 // "positive" also accept a single name instead of a list.
 // Every entry needs at least one source; a name may be bound only once; any

@@ -99,7 +99,11 @@ float Input::GetAxisRaw(std::string_view name) const {
   float fromPad = 0;
   if (ValidPad(a->pad)) {
     fromPad = GetJoystickAxis(a->pad, a->padAxis);
-    if (std::fabs(fromPad) < a->deadZone) fromPad = 0;
+    // A stick's dead zone is a circle: a square one would swallow a diagonal
+    // push that is plainly meant, and pass a drift along one axis.
+    float reach = std::fabs(fromPad);
+    if (a->padAxis < kStickAxes) reach = std::hypot(fromPad, GetJoystickAxis(a->pad, a->padAxis ^ 1));
+    if (reach < a->deadZone) fromPad = 0;
   }
   return std::fabs(fromPad) > std::fabs(fromKeys) ? fromPad : fromKeys;
 }

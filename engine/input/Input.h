@@ -31,6 +31,8 @@ class Input : public System {
   static constexpr int kMaxPads = Bindings::kMaxPads;
   static constexpr int kMaxPadButtons = Bindings::kMaxPadButtons;
   static constexpr int kMaxPadAxes = Bindings::kMaxPadAxes;
+  // Axes 0-3 are the two sticks, x and y of each in turn (0 and 1, 2 and 3).
+  static constexpr int kStickAxes = 4;
 
   // Starts with the built-in bindings; the newest live Input becomes Current().
   Input();
@@ -58,7 +60,8 @@ class Input : public System {
   bool GetButtonDown(std::string_view name) const;
   bool GetButtonUp(std::string_view name) const;
   // Virtual axis in [-1, 1]; keys give exactly -1/0/1, a stick its raw value
-  // past the binding's dead zone. An unbound name reads 0.
+  // once the stick (both of its axes together) is pushed past the binding's
+  // dead zone. An unbound name reads 0.
   float GetAxisRaw(std::string_view name) const;
 
   bool GetKey(Key key) const;

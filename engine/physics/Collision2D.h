@@ -29,6 +29,8 @@ struct Collision2D {
   Vec2 normal;                          // same as every contact's normal
   // This body's velocity minus the other's, as they met (before the step solved it).
   Vec2 relativeVelocity;
+  // The other body's own velocity as they met; zero when it is static.
+  Vec2 otherVelocityBefore;
   // This body's velocity now, after the step: a bounce has already happened.
   Vec2 velocity;
 };

@@ -115,6 +115,8 @@ void ContactBook::PreSolve(b2Contact* contact, const b2Manifold*) {
   Vec2 va = ToUnits(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
   Vec2 vb = ToUnits(contact->GetFixtureB()->GetBody()->GetLinearVelocity());
   s.relativeVelocity = (va - vb) * sign;
+  s.lowVelocity = sign > 0 ? va : vb;
+  s.highVelocity = sign > 0 ? vb : va;
 }
 
 void ContactBook::SetIgnored(const Collider2D& a, const Collider2D& b, bool ignore) {
@@ -231,6 +233,7 @@ void ContactBook::Report(const Ref<Collider2D>& self, const Ref<Collider2D>& oth
         col.contacts[j] = {snap.points[j].point, col.normal, snap.points[j].separation};
       }
       col.relativeVelocity = snap.relativeVelocity * -sign;
+      col.otherVelocityBefore = selfIsLow ? snap.highVelocity : snap.lowVelocity;
       col.velocity = col.rigidbody ? col.rigidbody->velocity() : Vec2{};
       if (e == Event::Enter) h.OnCollisionEnter2D(col);
       if (e == Event::Stay) h.OnCollisionStay2D(col);

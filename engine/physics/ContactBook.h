@@ -61,6 +61,7 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
     int count = 0;
     Vec2 normal;
     Vec2 relativeVelocity;  // lower minus higher
+    Vec2 lowVelocity, highVelocity;  // each body's own, as they met
   };
   struct Pair {
     Ref<Collider2D> low, high;

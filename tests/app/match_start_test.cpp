@@ -4,6 +4,8 @@
 
 #include "data/GameData.h"
 #include "input/Controller.h"
+#include "presentation/Background.h"
+#include "presentation/BackgroundBuilder.h"
 #include "tests/support/GameFixture.h"
 
 using namespace tumbleberry;
@@ -16,7 +18,7 @@ TEST(MatchStart, DefaultsToAPersonAgainstALevelThreePelka) {
   ASSERT_TRUE(ParseMatchStart({}, m, error)) << error;
   ASSERT_EQ(m.purple.size(), 1u);
   EXPECT_TRUE(m.purple[0].human);
-  EXPECT_EQ(m.purple[0].device, Controller::KEY1);
+  EXPECT_EQ(m.purple[0].device, FighterChoice::FIRST_CONNECTED);
   EXPECT_EQ(m.purple[0].charId, 0);
   ASSERT_EQ(m.yellow.size(), 1u);
   EXPECT_FALSE(m.yellow[0].human);
@@ -65,7 +67,51 @@ TEST(MatchStart, BadValuesGiveOneLine) {
 class ApplyMatchStartTest : public testing_support::GameTest {
  protected:
   ApplyMatchStartTest() { rt_.CreateObject("GameData")->AddComponent<GameData>(); }
+
+  // Plugs in `count` gamepads and lets GameData rebuild its controllers.
+  void Pads(int count) {
+    for (int pad = 1; pad <= count; ++pad) input_->ConnectJoystick(pad, "Gamepad " + std::to_string(pad));
+    rt_.Frame(1.f / 60);
+    GameData::instance->InitControllers();
+  }
 };
+
+// Without player options the person plays on a gamepad when one is plugged
+// in; with four there is no keyboard set to fall back on.
+TEST_F(ApplyMatchStartTest, WithoutOptionsTheFirstConnectedControllerPlays) {
+  struct Case {
+    int pads;
+    int device;
+  };
+  for (Case c : {Case{0, Controller::KEY1}, Case{1, Controller::JOY1}, Case{4, Controller::JOY1}}) {
+    SCOPED_TRACE(c.pads);
+    Pads(c.pads);
+    MatchStart m;
+    std::string error;
+    ASSERT_TRUE(ParseMatchStart({}, m, error)) << error;
+    ASSERT_TRUE(ApplyMatchStart(m, error)) << error;
+    ASSERT_EQ(GameData::instance->players[0].size(), 1u);
+    EXPECT_EQ(GameData::instance->players[0][0]->id, c.device);
+  }
+}
+
+// A match started directly stands on the planet stage select would give its
+// variant: CHAOS is NEPTUNE's, with the asteroids that come with it.
+TEST_F(ApplyMatchStartTest, EachVariantGetsItsOwnPlanet) {
+  Background& bg = EnsureBackground(rt_, Background::EARTH);
+  for (int mode = 0; mode <= 5; ++mode) {
+    MatchStart m;
+    std::string error;
+    ASSERT_TRUE(ParseMatchStart({"--mode", std::to_string(mode)}, m, error)) << error;
+    ASSERT_TRUE(ApplyMatchStart(m, error)) << error;
+    EXPECT_EQ(bg.id, mode);
+  }
+  MatchStart m;
+  std::string error;
+  ASSERT_TRUE(ParseMatchStart({"--mode", "99"}, m, error)) << error;
+  ASSERT_TRUE(ApplyMatchStart(m, error)) << error;
+  EXPECT_EQ(bg.id, GameData::instance->gameMode);
+}
 
 TEST_F(ApplyMatchStartTest, PutsPeopleAndComputersOnTheTeams) {
   MatchStart m;

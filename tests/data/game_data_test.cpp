@@ -69,6 +69,12 @@ TEST(GameDataFile, UnusableFilesNameFileAndField) {
        "GameData/game_data.json: characters[9].ultraParams: has 2 values, the ultra reads 3"},
       {"wrong type", [](nlohmann::json& j) { j["characters"][2]["moveSpeed"] = "fast"; },
        "GameData/game_data.json: characters[2].moveSpeed"},
+      // Values the checker rejects would play wrong: a ball that gains speed
+      // at every bounce, a fighter held by a swing that outlasts its cooldown.
+      {"negative bounce loss", [](nlohmann::json& j) { j["ball"]["bounceSpeedReduction"] = -1; },
+       "GameData/game_data.json: ball.bounceSpeedReduction: -1 is outside 0-100"},
+      {"cooldown shorter than the swing", [](nlohmann::json& j) { j["characters"][9]["smashCooldown"] = 0.1; },
+       "GameData/game_data.json: characters[9].smashCooldown: 0.1 is shorter than smashActive"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -145,8 +151,8 @@ TEST_F(GameDataObject, TablesAndListsFromTheFile) {
 TEST_F(GameDataObject, UnlockListFollowsTheFile) {
   AssetCopy assets;
   assets.Edit("GameData/game_data.json",
-              [](nlohmann::json& j) { j["gameplay"]["unlockedCharacters"] = {"ORLAN", "PELKA"}; });
-  EXPECT_EQ(Make().unlockedCharIds, (std::vector<int>{0, 1}));
+              [](nlohmann::json& j) { j["gameplay"]["unlockedCharacters"] = {"RANDOM", "ORLAN", "PELKA"}; });
+  EXPECT_EQ(Make().unlockedCharIds, (std::vector<int>{99, 0, 1}));
 }
 
 TEST_F(GameDataObject, ASecondCopyDestroysItselfAndTheFirstKeepsItsState) {

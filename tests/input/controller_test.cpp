@@ -61,13 +61,37 @@ TEST_F(ControllerTest, SmashPressAndReleaseAndPauseOnEscapeForBothKeySets) {
   EXPECT_TRUE(Con(1).GetButtonDown(Controller::PAUSE));
 }
 
-TEST_F(ControllerTest, AHalfPushedStickReadsZero) {
-  Setup({"Pad A"});
-  Controller& pad = Con(2);
-  InFrame([&] { input_->SetJoystickAxis(1, 0, 0.7f); });
-  EXPECT_EQ(pad.GetAxisRaw(Controller::HORIZONTAL), 0);
-  InFrame([&] { input_->SetJoystickAxis(1, 0, -1.f); });
-  EXPECT_EQ(pad.GetAxisRaw(Controller::HORIZONTAL), Controller::LEFT);
+// A stick reads as one of eight directions once it leaves the round dead
+// zone of the bindings file (0.4), on both pad families.
+TEST_F(ControllerTest, StickReadsAsADirectionBeyondARoundDeadZone) {
+  struct Case {
+    float x, y;
+    int hor, ver;
+  };
+  const Case cases[] = {
+      {0.9f, 0, 1, 0},          // well pushed, short of the edge
+      {0.71f, 0.71f, 1, 1},     // a diagonal
+      {-0.5f, -0.5f, -1, -1},   // a light diagonal: each axis alone is inside 0.4, the stick is not
+      {0.3f, 0.1f, 0, 0},       // resting drift
+      {0.35f, 0, 0, 0},         // inside the dead zone
+      {0.9f, 0.2f, 1, 0},       // nearly straight counts as straight
+      {-0.3f, 0.9f, 0, 1},
+      {-1.f, 0, -1, 0},
+  };
+  Setup({"Pad A", "Wireless Controller"});
+  for (int pad : {2, 3}) {
+    Controller& c = Con(pad);
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::to_string(pad) + ": " + std::to_string(k.x) + "," + std::to_string(k.y));
+      InFrame([&] {
+        input_->SetJoystickAxis(pad - 1, 0, k.x);
+        input_->SetJoystickAxis(pad - 1, 1, k.y);
+      });
+      EXPECT_EQ(c.GetAxisRaw(Controller::HORIZONTAL), k.hor);
+      EXPECT_EQ(c.GetAxisRaw(Controller::VERTICAL), k.ver);
+      EXPECT_EQ(c.IsAxisDown(Controller::HORIZONTAL, k.hor), true);
+    }
+  }
 }
 
 TEST_F(ControllerTest, ShoulderButtons) {

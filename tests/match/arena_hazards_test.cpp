@@ -86,6 +86,7 @@ struct AsteroidHitCase {
   float ballSpeed;
   bool power;
   int hpAfter;
+  float rockSpeed = 0;  // toward the ball
 };
 
 class AsteroidHit : public HazardTest, public ::testing::WithParamInterface<AsteroidHitCase> {};
@@ -93,7 +94,7 @@ class AsteroidHit : public HazardTest, public ::testing::WithParamInterface<Aste
 TEST_P(AsteroidHit, OnlyAFastBallBreaksIt) {
   const AsteroidHitCase& hc = GetParam();
   Asteroid* a = MakeAsteroid({6, 0});
-  a->rb->SetVelocity({});
+  a->rb->SetVelocity({-hc.rockSpeed, 0});
   a->rb->SetAngularVelocity(0);
   Ball* ball = MakeBall({0, 0}, {hc.ballSpeed, 0}, Team::PURPLE);
   if (hc.power) ball->SetPowerBall(true);
@@ -105,7 +106,9 @@ TEST_P(AsteroidHit, OnlyAFastBallBreaksIt) {
 INSTANTIATE_TEST_SUITE_P(Speeds, AsteroidHit,
                          ::testing::Values(AsteroidHitCase{"Slow", 15, false, 14},
                                            AsteroidHitCase{"Fast", 60, false, 13},
-                                           AsteroidHitCase{"PowerBall", 60, true, 12}),
+                                           AsteroidHitCase{"PowerBall", 60, true, 12},
+                                           // A fast rock meeting a slow ball: the ball's own speed counts.
+                                           AsteroidHitCase{"FastRockSlowBall", 10, false, 14, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HazardTest, AsteroidMaxSpeedHoldsAfterAHardHit) {

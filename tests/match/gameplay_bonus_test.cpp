@@ -115,6 +115,14 @@ TEST_F(BonusTest, LastTwoWavesPlayTheFastTrack) {
   EXPECT_EQ(SoundManager::instance->bgmClip(), GameplayBGM::instance->Fast);
 }
 
+// A NEPTUNE backdrop left over from the last match must not turn the stage
+// into a random arena.
+TEST_F(BonusTest, StageKeepsItsRulesOnANeptuneBackdrop) {
+  Gameplay& g = Load(Gameplay::MINIGAME, Background::NEPTUNE);
+  EXPECT_EQ(g.mode, Gameplay::MINIGAME);
+  EXPECT_FALSE(g.teams[0].goal || g.teams[1].goal);
+}
+
 class AttractTest : public GameplayTest {
  protected:
   AttractTest() {
@@ -143,6 +151,14 @@ TEST_F(AttractTest, BotFightMakesTwoLevelFiveComputerPlayersOnARandomArena) {
     EXPECT_LE(c->charId, 9);
     EXPECT_TRUE(c->bot);
   }
+}
+
+TEST_F(AttractTest, BotFightStaysABotFightOnANeptuneBackdrop) {
+  Gameplay& g = Load(Gameplay::BOTFIGHT, Background::NEPTUNE);
+  EXPECT_TRUE(g.isBotFight);
+  EXPECT_EQ(g.mode, gd_->gameMode);
+  ASSERT_EQ(gd_->players[0].size(), 1u);
+  EXPECT_EQ(gd_->players[0][0]->id, Controller::BOT);
 }
 
 TEST_F(AttractTest, AnyKeyReturnsToTheTitle) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "audio/GameplayBGM.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "match/Ball.h"
 #include "match/Goal.h"
 #include "persist/SaveData.h"
@@ -79,6 +81,43 @@ TEST_F(FlowTest, FinalRoundHasItsOwnCaptionAndCall) {
   EXPECT_TRUE(Played("sounds/voice/final round"));
   EXPECT_FALSE(Played("sounds/voice/round 3"));
   EXPECT_TRUE(VfxManager::instance->lists[VfxManager::NUMBER3].empty());
+}
+
+// The call must agree with the caption: "final round" only in a round that
+// can end the match for both sides, and no call for a later round that has no voice.
+TEST_F(FlowTest, RoundCallAgreesWithTheCaption) {
+  struct Case {
+    int maxScore;
+    std::array<int, 2> scores;
+    int round;
+    bool final;
+    const char* call;  // nullptr: no call
+  };
+  const Case cases[] = {
+      {5, {2, 2}, 5, false, nullptr},
+      {5, {3, 4}, 8, false, nullptr},
+      {5, {4, 4}, 9, true, "sounds/voice/final round"},
+      {3, {2, 2}, 5, true, "sounds/voice/final round"},
+      {3, {2, 1}, 4, false, "sounds/voice/round 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.round);
+    Gameplay::scores = c.scores;
+    gd_->curRound = c.round;
+    size_t before = Sfx().size();
+    Gameplay& g = Load(Gameplay::CLASSIC, -1, c.maxScore);
+    Seconds(1.4f + 1.0f);
+    EXPECT_EQ(g.IsFinalRound(), c.final);
+    EXPECT_EQ(g.labelRound->sprite, c.final ? 1 : 0);
+    EXPECT_EQ(g.numberRound->sprite, c.final ? 0 : c.round);
+    std::vector<std::string> calls;
+    for (size_t k = before; k < Sfx().size(); ++k)
+      if (Sfx()[k].find("round") != std::string::npos) calls.push_back(Sfx()[k]);
+    if (c.call)
+      EXPECT_EQ(calls, std::vector<std::string>{c.call});
+    else
+      EXPECT_TRUE(calls.empty()) << calls.front();
+  }
 }
 
 TEST_F(FlowTest, TimerCountsDownInWholeSecondsRoundedUp) {
@@ -184,6 +223,74 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeUpCase{"DrawInTheFinalRoundTies", {1, 1}, {2, 2}, {0, 0}, true, true, 20},
                       TimeUpCase{"DrawThatEndsTheMatchForOne", {1, 0}, {3, 3}, {0, 0}, true, false, 30}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Between TIME UP and the verdict nobody is driven any more: nobody may slide on either.
+TEST_F(FlowTest, FightersStandStillFromTimeUpToTheVerdict) {
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  Character* runner = g.teams[0].chars[0].get();
+  input_->SetKey(engine::Key::W, true);  // key1 up: runs along the goal line, clear of walls for a while
+  Seconds(0.1f);
+  ASSERT_GT(runner->rb->velocity().Length(), 1.f);
+  g.gameTime = 0.02f;
+  Seconds(0.05f);
+  ASSERT_TRUE(g.isGameOver);
+  float y = runner->transform().position().y;
+  Seconds(0.8f);
+  EXPECT_NEAR(runner->transform().position().y, y, 1e-3f);
+  EXPECT_LT(runner->rb->velocity().Length(), 1e-3f);
+  input_->SetKey(engine::Key::W, false);
+}
+
+// The arcade player is whoever is at the controls: a push on another device
+// than the one that last pressed a button steers the fighter.
+TEST_F(FlowTest, ArcadeFighterFollowsWhicheverDeviceMoves) {
+  Bots({}, {Character::PELKA});
+  Controller* arcade = gd_->CreateArcadeController();
+  arcade->teamId = Team::PURPLE;
+  arcade->charId = Character::ORLAN;
+  gd_->players[0] = {engine::Ref<Controller>(arcade)};
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  Character* fighter = g.teams[0].chars[0].get();
+  input_->SetKey(engine::Key::J, true);  // key1's smash: key1 is the last active device
+  Seconds(0.05f);
+  input_->SetKey(engine::Key::J, false);
+  input_->SetKey(engine::Key::Up, true);  // key2 pushes up
+  Seconds(0.1f);
+  EXPECT_GT(fighter->rb->velocity().y, 1.f);
+  input_->SetKey(engine::Key::Up, false);
+}
+
+// A person on a gamepad runs wherever the stick leans, short of its edge and
+// on the diagonals too.
+TEST_F(FlowTest, GamepadStickDrivesTheFighterDiagonally) {
+  input_->ConnectJoystick(1, "Pad A");
+  Frames(1);
+  gd_->InitControllers();
+  Bots({}, {Character::PELKA});
+  Controller* pad = nullptr;
+  for (auto& c : gd_->controllers)
+    if (c->id == Controller::JOY1) pad = c.get();
+  ASSERT_NE(pad, nullptr);
+  pad->teamId = Team::PURPLE;
+  pad->charId = Character::ORLAN;
+  gd_->players[0] = {engine::Ref<Controller>(pad)};
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  Character* fighter = g.teams[0].chars[0].get();
+  struct Case {
+    float x, y;
+    int signX, signY;
+  };
+  for (Case c : {Case{0.71f, 0.71f, 1, 1}, Case{0.9f, 0, 1, 0}, Case{-0.6f, -0.6f, -1, -1}, Case{0, 0, 0, 0}}) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    input_->SetJoystickAxis(1, 0, c.x);
+    input_->SetJoystickAxis(1, 1, c.y);
+    Seconds(0.1f);
+    Vec2 v = fighter->rb->velocity();
+    auto sign = [](float f) { return f > 1.f ? 1 : (f < -1.f ? -1 : 0); };
+    EXPECT_EQ(sign(v.x), c.signX);
+    EXPECT_EQ(sign(v.y), c.signY);
+  }
+}
 
 TEST_F(FlowTest, LowHitPointsSwitchToTheFastTrackOnce) {
   Gameplay& g = Active(Gameplay::CLASSIC);

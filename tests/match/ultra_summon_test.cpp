@@ -194,6 +194,7 @@ TEST_F(UltraTest, AGustBendsTheBallTowardTheEnemy) {
 
 TEST_F(UltraTest, LirrasWallTurnsEnemyBallsBackAndLetsHerOwnThrough) {
   Character* l = MakeFighter(Character::LIRRA, Purple(), {-15, -1.9f});
+  l->ultraParams[0] = 3;  // a wall with hits to spare, whatever the shipped tuning
   Ball* enemyBall = MakeBall({-8, -1.9f}, {-20, 0}, Team::YELLOW);
   Ball* ownBall = MakeBall({-22, 6}, {40, 0}, Team::PURPLE);
   StartUltra(l);
@@ -263,6 +264,7 @@ TEST_F(UltraTest, FelisesHoleRefusesAnotherUntilItsLifetimeIsOver) {
 
 TEST_F(UltraTest, AHolePullsTheBallInAndSlowsIt) {
   Character* f = MakeFighter(Character::FELISE, Yellow(), {0, 0});
+  f->ultraParams[1] = 4;  // the radius the cases below are worked out for
   StartUltra(f);
   BlackHole* h = All<BlackHole>()[0];
   ASSERT_EQ(h->radius, 4);

@@ -60,7 +60,7 @@ TEST(Bindings, DefaultsBindWhatTheGameExpects) {
       ASSERT_TRUE(a) << p + axis;
       EXPECT_EQ(a->pad, pad);
       EXPECT_EQ(a->padAxis, 0);
-      EXPECT_FLOAT_EQ(a->deadZone, 0.2f);
+      EXPECT_FLOAT_EQ(a->deadZone, 0.4f);
     }
     ASSERT_TRUE(b.FindButton(p + "_ultra"));
     EXPECT_EQ(b.FindButton(p + "_ultra")->padButtons, (std::vector<int>{1, 3}));

@@ -135,23 +135,28 @@ TEST(Input, AxesFromKeysReadExactlyMinusOneZeroOne) {
   }
 }
 
-TEST(Input, StickAxesAreRawPastTheDeadZone) {
+// The dead zone (0.4 in the defaults) is a circle over both axes of the
+// stick: a diagonal push whose parts are each inside it still counts.
+TEST(Input, StickAxesAreRawPastARoundDeadZone) {
   struct Case {
     float stick;
+    float across;  // the same stick's other axis
     const char* axis;
     float expected;
   };
   const std::vector<Case> cases = {
-      {0.7f, "joy1_hor", 0.7f},    {-0.7f, "joy1_hor", -0.7f}, {0.19f, "joy1_hor", 0},
-      {-0.19f, "joy1_hor", 0},     {0.2f, "joy1_hor", 0.2f},   {1.f, "joy1_hor", 1.f},
-      {0.7f, "joy1_hords4", 0.7f}, {3.f, "joy1_hor", 1.f},     {-3.f, "joy1_hor", -1.f},
+      {0.7f, 0, "joy1_hor", 0.7f},     {-0.7f, 0, "joy1_hor", -0.7f}, {0.39f, 0, "joy1_hor", 0},
+      {-0.39f, 0, "joy1_hor", 0},      {0.4f, 0, "joy1_hor", 0.4f},   {1.f, 0, "joy1_hor", 1.f},
+      {0.3f, 0.3f, "joy1_hor", 0.3f},  {0.2f, 0.2f, "joy1_hor", 0},   {0.1f, 0.5f, "joy1_hor", 0.1f},
+      {0.7f, 0, "joy1_hords4", 0.7f},  {3.f, 0, "joy1_hor", 1.f},     {-3.f, 0, "joy1_hor", -1.f},
   };
   for (const Case& c : cases) {
     Input in;
     in.ConnectJoystick(1, "Pad");
     in.SetJoystickAxis(1, 0, c.stick);
+    in.SetJoystickAxis(1, 1, c.across);
     in.BeginFrame();
-    EXPECT_FLOAT_EQ(in.GetAxisRaw(c.axis), c.expected) << c.axis << " at " << c.stick;
+    EXPECT_FLOAT_EQ(in.GetAxisRaw(c.axis), c.expected) << c.axis << " at " << c.stick << "," << c.across;
     EXPECT_FLOAT_EQ(in.GetJoystickAxis(1, 0), Clamp(c.stick, -1, 1)) << "the pad axis itself has no dead zone";
     EXPECT_EQ(in.GetAxisRaw("joy2_hor"), 0) << "another pad's axis";
   }
