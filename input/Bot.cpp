@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/Constant.h"
-#include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -20,7 +19,6 @@ constexpr int TAVIK = 4;
 constexpr int GRUMOLD = 5;
 constexpr int SENNO = 6;
 constexpr int LIRRA = 7;
-constexpr int FELISE = 9;
 constexpr float kFullRage = 50;
 
 // A fresh uniform draw from 0 to 99; a chance p "beats" it when p > r.
@@ -32,18 +30,6 @@ float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.
 
 std::unique_ptr<TreeNode> Node(Bot* bot, int type) { return std::make_unique<TreeNode>(bot, type); }
 std::unique_ptr<TreeNode> Leaf(Bot* bot, int leaf) { return std::make_unique<TreeNode>(bot, TreeNode::LEAF, leaf); }
-
-float FeliseParam(size_t i) {
-  if (!GameData::instance) return 0;
-  const auto& chars = GameData::instance->data.characters;
-  if (chars.size() <= static_cast<size_t>(FELISE) || chars[FELISE].ultraParams.size() <= i) return 0;
-  return chars[FELISE].ultraParams[i];
-}
-
-float FeliseHoleRadius() { return FeliseParam(1); }
-// A hole lasts this long and the next cannot come sooner: asking earlier is
-// a press the match refuses.
-float FeliseHoleWait() { return FeliseParam(2); }
 
 }  // namespace
 
@@ -323,25 +309,17 @@ int Bot::Ultra() {
       return TreeNode::SUCCESS;
     }
   }
-  if (UsesUltraOf(chara, FELISE) && bot_view::IsUltra(chara)) {
-    if (feliseBlackholeDelay <= 0 && Distance(charPos, ballPos) < 0.75f * FeliseHoleRadius() &&
-        bot_view::BallVelocity(game).x * s <= 0) {
-      feliseBlackholeDelay = FeliseHoleWait();
-      ultra = true;
-      return TreeNode::SUCCESS;
-    }
-    feliseBlackholeDelay -= Dt();
-    if ((charPos.x - ballPos.x) * s > 4) feliseBlackholeDelay = 0;
-  }
-
+  // FELISE asks for no extra holes: each one freezes her in the rage pose
+  // while the ball is at hand, and the hole slows her own shots as much as
+  // the enemy's, so the simulator found every such request a loss.
   if (bot_view::Rage(chara) != kFullRage || !Beats(reflex) || !Beats(ultraChance)) return TreeNode::FAILURE;
   feliseBlackholeDelay = 0;
   if (UsesUltraOf(chara, LIRRA)) {
     if ((ballPos.x - charPos.x) * s <= 2) return TreeNode::FAILURE;
     lirraBookwallPos = fighter;
-  } else if (UsesUltraOf(chara, FELISE)) {
-    if (Distance(charPos, ballPos) > FeliseHoleRadius()) return TreeNode::FAILURE;
   }
+  // FELISE starts hers wherever the ball is, like the others: waiting for it
+  // to come close put her rage pose where she needed to swing.
   ultra = true;
   return TreeNode::SUCCESS;
 }

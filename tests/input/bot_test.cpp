@@ -93,10 +93,12 @@ TEST_F(BotTest, TheSameSeedGivesTheSameDecisions) {
   EXPECT_EQ(run(), run());
 }
 
-TEST_F(BotTest, FeliseStartsHerUltraOnlyWithTheBallInsideTheHoleRadius) {
+// FELISE's bot starts her ultra wherever the ball is, and asks for no extra
+// hole while it runs: each one would freeze her in the rage pose.
+TEST_F(BotTest, FeliseStartsHerUltraAnywhereAndAsksForNoExtraHole) {
   Character* c = Lone(9, {-10, 0});
   const float radius = Record(9).ultraParams[1];
-  Ball* ball = MakeBall({-10 + radius + 2, 0});
+  Ball* ball = MakeBall({-10 + radius + 8, 0}, {-5, 0});
   c->SetRage(50);
   Bot bot(game_, c, 5);
   auto starts = [&] {
@@ -108,9 +110,11 @@ TEST_F(BotTest, FeliseStartsHerUltraOnlyWithTheBallInsideTheHoleRadius) {
     }
     return n;
   };
-  EXPECT_EQ(starts(), 0);
-  ball->transform().localPosition = {-10 + radius / 2, 0, 0};
   EXPECT_GT(starts(), 0);
+  StartUltra(c);
+  ASSERT_TRUE(c->isUltra);
+  ball->transform().localPosition = {-10 + radius / 2, 0, 0};
+  EXPECT_EQ(starts(), 0);
 }
 
 }  // namespace
