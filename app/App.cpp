@@ -22,9 +22,9 @@
 #include "engine/render/DrawSystem.h"
 #include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
-#include "match/Sim.h"
+#include "app/Sim.h"
 #include "persist/SaveData.h"
-#include "presentation/TouchControls.h"
+#include "presentation/hud/TouchControls.h"
 #include "screens/front/BootScene.h"
 
 #include "engine/headless/HeadlessPlatform.h"

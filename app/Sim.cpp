@@ -1,4 +1,4 @@
-#include "match/Sim.h"
+#include "app/Sim.h"
 
 #include <array>
 #include <chrono>
@@ -24,7 +24,7 @@
 #include "match/Gameplay.h"
 #include "match/MatchScene.h"
 #include "persist/TextData.h"
-#include "presentation/Background.h"
+#include "presentation/background/Background.h"
 #include "screens/front/BootScene.h"
 #include "screens/front/Splash.h"
 

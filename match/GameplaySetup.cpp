@@ -25,13 +25,13 @@
 #include "persist/AchievementManager.h"
 #include "persist/TextComponent.h"
 #include "persist/TextData.h"
-#include "presentation/Background.h"
-#include "presentation/BgUltra.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/PlayerPointer.h"
-#include "presentation/RageBar.h"
-#include "presentation/UltraLine.h"
-#include "screens/front/ScreenTransititon.h"
+#include "presentation/background/Background.h"
+#include "presentation/background/BgUltra.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/PlayerPointer.h"
+#include "presentation/hud/RageBar.h"
+#include "presentation/vfx/UltraLine.h"
+#include "ui/ScreenTransititon.h"
 
 namespace tumbleberry {
 namespace {

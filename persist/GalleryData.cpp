@@ -1,4 +1,4 @@
-#include "extras/GalleryData.h"
+#include "persist/GalleryData.h"
 
 #include "engine/core/Singleton.h"
 #include "persist/AchievementManager.h"

@@ -10,13 +10,13 @@
 #include "match/Gameplay.h"
 #include "persist/TextData.h"
 #include "presentation/ArtNames.h"
-#include "presentation/BackgroundBuilder.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/MenuLook.h"
-#include "presentation/ScanLines.h"
-#include "presentation/TouchControls.h"
-#include "presentation/UiAnimator.h"
-#include "presentation/UiBuild.h"
+#include "presentation/background/BackgroundBuilder.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/MenuLook.h"
+#include "presentation/background/ScanLines.h"
+#include "presentation/hud/TouchControls.h"
+#include "ui/UiAnimator.h"
+#include "ui/UiBuild.h"
 
 namespace tumbleberry {
 namespace {

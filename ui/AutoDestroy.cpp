@@ -1,4 +1,4 @@
-#include "presentation/AutoDestroy.h"
+#include "ui/AutoDestroy.h"
 
 #include "engine/core/Runtime.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/BlackRibbon.h"
+#include "ui/BlackRibbon.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Text.h"

@@ -1,9 +1,9 @@
-#include "presentation/LabelPress.h"
+#include "ui/LabelPress.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
-#include "presentation/Tint.h"
+#include "ui/Tint.h"
 
 namespace tumbleberry {
 

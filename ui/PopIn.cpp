@@ -1,4 +1,4 @@
-#include "presentation/PopIn.h"
+#include "ui/PopIn.h"
 
 #include "engine/core/Runtime.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/Rotate.h"
+#include "ui/Rotate.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "screens/front/ScreenTransititon.h"
+#include "ui/ScreenTransititon.h"
 
 #include "audio/SoundManager.h"
 #include "data/Constant.h"

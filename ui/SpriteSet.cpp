@@ -1,4 +1,4 @@
-#include "presentation/SpriteSet.h"
+#include "ui/SpriteSet.h"
 
 #include "engine/render/SpriteRenderer.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/Tint.h"
+#include "ui/Tint.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Tintable.h"

@@ -1,4 +1,4 @@
-#include "presentation/UiAnimator.h"
+#include "ui/UiAnimator.h"
 
 #include <algorithm>
 #include <cmath>

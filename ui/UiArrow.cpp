@@ -1,4 +1,4 @@
-#include "presentation/UiArrow.h"
+#include "ui/UiArrow.h"
 
 #include "engine/core/Runtime.h"
 

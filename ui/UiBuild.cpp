@@ -1,4 +1,4 @@
-#include "presentation/UiBuild.h"
+#include "ui/UiBuild.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Image.h"

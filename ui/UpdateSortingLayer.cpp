@@ -1,4 +1,4 @@
-#include "presentation/UpdateSortingLayer.h"
+#include "ui/UpdateSortingLayer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"

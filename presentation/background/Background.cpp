@@ -1,4 +1,4 @@
-#include "presentation/Background.h"
+#include "presentation/background/Background.h"
 
 #include "engine/core/Singleton.h"
 

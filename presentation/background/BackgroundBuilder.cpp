@@ -1,4 +1,4 @@
-#include "presentation/BackgroundBuilder.h"
+#include "presentation/background/BackgroundBuilder.h"
 
 #include <array>
 #include <string>
@@ -8,15 +8,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/ArtNames.h"
-#include "presentation/Background.h"
+#include "presentation/background/Background.h"
 #include "presentation/MatchLook.h"
-#include "presentation/Parallax.h"
-#include "presentation/PlanetEarth.h"
-#include "presentation/PlanetJupiter.h"
-#include "presentation/PlanetMars.h"
-#include "presentation/PlanetNeptune.h"
-#include "presentation/PlanetSaturn.h"
-#include "presentation/PlanetVenus.h"
+#include "presentation/background/Parallax.h"
+#include "presentation/background/PlanetEarth.h"
+#include "presentation/background/PlanetJupiter.h"
+#include "presentation/background/PlanetMars.h"
+#include "presentation/background/PlanetNeptune.h"
+#include "presentation/background/PlanetSaturn.h"
+#include "presentation/background/PlanetVenus.h"
 
 namespace tumbleberry {
 namespace {

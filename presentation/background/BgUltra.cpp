@@ -1,4 +1,4 @@
-#include "presentation/BgUltra.h"
+#include "presentation/background/BgUltra.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"

@@ -1,11 +1,11 @@
-#include "presentation/Moon.h"
+#include "presentation/background/Moon.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "presentation/Background.h"
+#include "presentation/background/Background.h"
 
 namespace tumbleberry {
 

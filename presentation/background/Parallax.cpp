@@ -1,4 +1,4 @@
-#include "presentation/Parallax.h"
+#include "presentation/background/Parallax.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "presentation/PlanetEarth.h"
+#include "presentation/background/PlanetEarth.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"

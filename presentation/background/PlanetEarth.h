@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "presentation/PlanetScenery.h"
+#include "presentation/background/PlanetScenery.h"
 
 namespace tumbleberry {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Jupiter: its bob range is set up when the scene starts; it does not move by itself.
-#include "presentation/PlanetScenery.h"
+#include "presentation/background/PlanetScenery.h"
 
 namespace tumbleberry {
 

@@ -1,4 +1,4 @@
-#include "presentation/PlanetMars.h"
+#include "presentation/background/PlanetMars.h"
 
 #include "engine/core/Random.h"
 

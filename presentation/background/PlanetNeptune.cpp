@@ -1,4 +1,4 @@
-#include "presentation/PlanetNeptune.h"
+#include "presentation/background/PlanetNeptune.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "presentation/PlanetScenery.h"
+#include "presentation/background/PlanetScenery.h"
 
 namespace tumbleberry {
 

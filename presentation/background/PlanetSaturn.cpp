@@ -1,4 +1,4 @@
-#include "presentation/PlanetSaturn.h"
+#include "presentation/background/PlanetSaturn.h"
 
 namespace tumbleberry {
 

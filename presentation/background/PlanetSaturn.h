@@ -1,6 +1,6 @@
 #pragma once
 // Saturn drifts along the screen's diagonal and comes back mirrored in y.
-#include "presentation/PlanetScenery.h"
+#include "presentation/background/PlanetScenery.h"
 
 namespace tumbleberry {
 

@@ -1,7 +1,7 @@
-#include "presentation/PlanetScenery.h"
+#include "presentation/background/PlanetScenery.h"
 
 #include "engine/core/Time.h"
-#include "presentation/Background.h"
+#include "presentation/background/Background.h"
 
 namespace tumbleberry {
 

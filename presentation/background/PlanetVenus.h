@@ -2,7 +2,7 @@
 // Venus: its speeds are kept for the scene, but nothing of it moves by itself.
 #include <array>
 
-#include "presentation/PlanetScenery.h"
+#include "presentation/background/PlanetScenery.h"
 
 namespace tumbleberry {
 

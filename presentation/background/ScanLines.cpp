@@ -1,8 +1,8 @@
-#include "presentation/ScanLines.h"
+#include "presentation/background/ScanLines.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "presentation/Tint.h"
+#include "ui/Tint.h"
 
 namespace tumbleberry {
 

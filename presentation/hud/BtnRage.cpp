@@ -1,4 +1,4 @@
-#include "presentation/BtnRage.h"
+#include "presentation/hud/BtnRage.h"
 
 #include "data/Constant.h"
 #include "data/GameData.h"

@@ -1,4 +1,4 @@
-#include "presentation/GameCanvas.h"
+#include "presentation/hud/GameCanvas.h"
 
 #include <cmath>
 
@@ -14,8 +14,8 @@
 #include "match/Character.h"
 #include "match/Gameplay.h"
 #include "persist/TextData.h"
-#include "presentation/IconWin.h"
-#include "presentation/ScoreMinigame.h"
+#include "presentation/hud/IconWin.h"
+#include "presentation/hud/ScoreMinigame.h"
 
 namespace tumbleberry {
 namespace {

@@ -1,4 +1,4 @@
-#include "presentation/HpBar.h"
+#include "presentation/hud/HpBar.h"
 
 #include "engine/render/Image.h"
 

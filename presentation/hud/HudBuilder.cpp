@@ -15,15 +15,15 @@
 #include "persist/TextComponent.h"
 #include "persist/TextData.h"
 #include "presentation/ArtNames.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/HpBar.h"
-#include "presentation/HudLook.h"
-#include "presentation/IconWin.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/HpBar.h"
+#include "presentation/hud/HudLook.h"
+#include "presentation/hud/IconWin.h"
 #include "presentation/MatchLook.h"
-#include "presentation/RageBar.h"
-#include "presentation/ScoreMinigame.h"
-#include "presentation/UiAnimator.h"
-#include "presentation/UiBuild.h"
+#include "presentation/hud/RageBar.h"
+#include "presentation/hud/ScoreMinigame.h"
+#include "ui/UiAnimator.h"
+#include "ui/UiBuild.h"
 
 namespace tumbleberry {
 namespace {

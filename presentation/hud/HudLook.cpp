@@ -1,4 +1,4 @@
-#include "presentation/HudLook.h"
+#include "presentation/hud/HudLook.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,8 +8,8 @@
 #include "engine/render/Text.h"
 #include "match/Gameplay.h"
 #include "presentation/ArtNames.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/RageBar.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/RageBar.h"
 
 namespace tumbleberry {
 namespace {

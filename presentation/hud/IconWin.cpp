@@ -1,4 +1,4 @@
-#include "presentation/IconWin.h"
+#include "presentation/hud/IconWin.h"
 
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "presentation/MenuLook.h"
+#include "presentation/hud/MenuLook.h"
 
 #include <cmath>
 
@@ -6,8 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Text.h"
 #include "match/Gameplay.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/TouchControls.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/TouchControls.h"
 
 namespace tumbleberry {
 namespace {

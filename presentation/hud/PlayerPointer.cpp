@@ -1,8 +1,8 @@
-#include "presentation/PlayerPointer.h"
+#include "presentation/hud/PlayerPointer.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
-#include "presentation/SpriteSet.h"
+#include "ui/SpriteSet.h"
 
 namespace tumbleberry {
 

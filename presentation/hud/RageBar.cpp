@@ -1,4 +1,4 @@
-#include "presentation/RageBar.h"
+#include "presentation/hud/RageBar.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"

@@ -1,4 +1,4 @@
-#include "presentation/ScoreMinigame.h"
+#include "presentation/hud/ScoreMinigame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"

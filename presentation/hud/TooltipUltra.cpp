@@ -1,4 +1,4 @@
-#include "presentation/TooltipUltra.h"
+#include "presentation/hud/TooltipUltra.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"

@@ -1,4 +1,4 @@
-#include "presentation/TouchControls.h"
+#include "presentation/hud/TouchControls.h"
 
 #include <algorithm>
 #include <cmath>

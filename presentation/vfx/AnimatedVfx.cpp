@@ -1,4 +1,4 @@
-#include "presentation/AnimatedVfx.h"
+#include "presentation/vfx/AnimatedVfx.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"

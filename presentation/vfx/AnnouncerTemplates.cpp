@@ -13,13 +13,13 @@
 #include "match/Gameplay.h"
 #include "persist/TextData.h"
 #include "presentation/ArtNames.h"
-#include "presentation/BgUltra.h"
-#include "presentation/FancyText.h"
-#include "presentation/LabelRound.h"
+#include "presentation/background/BgUltra.h"
+#include "presentation/vfx/FancyText.h"
+#include "presentation/hud/LabelRound.h"
 #include "presentation/MatchLook.h"
-#include "presentation/PlayerPointer.h"
-#include "presentation/PopIn.h"
-#include "presentation/UltraLine.h"
+#include "presentation/hud/PlayerPointer.h"
+#include "ui/PopIn.h"
+#include "presentation/vfx/UltraLine.h"
 
 namespace tumbleberry {
 namespace {

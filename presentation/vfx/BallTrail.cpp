@@ -1,7 +1,7 @@
-#include "presentation/BallTrail.h"
+#include "presentation/vfx/BallTrail.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "presentation/SpriteSet.h"
+#include "ui/SpriteSet.h"
 
 namespace tumbleberry {
 namespace {

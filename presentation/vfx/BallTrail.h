@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/Vfx.h"
+#include "presentation/vfx/Vfx.h"
 
 namespace tumbleberry {
 

@@ -1,4 +1,4 @@
-#include "presentation/BurstVfx.h"
+#include "presentation/vfx/BurstVfx.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"

@@ -2,7 +2,7 @@
 // An animated hit effect that also throws a burst of sparks from its child
 // emitters when it begins; the sparks live in the world, so they finish
 // their flight after the picture has been freed.
-#include "presentation/AnimatedVfx.h"
+#include "presentation/vfx/AnimatedVfx.h"
 
 namespace tumbleberry {
 

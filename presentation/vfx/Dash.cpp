@@ -1,8 +1,8 @@
-#include "presentation/Dash.h"
+#include "presentation/vfx/Dash.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
-#include "presentation/SpriteSet.h"
+#include "ui/SpriteSet.h"
 
 namespace tumbleberry {
 

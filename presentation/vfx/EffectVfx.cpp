@@ -1,4 +1,4 @@
-#include "presentation/EffectVfx.h"
+#include "presentation/vfx/EffectVfx.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A pooled particle burst: Begin plays the emitter (with its children), End stops it.
-#include "presentation/Vfx.h"
+#include "presentation/vfx/Vfx.h"
 
 namespace engine {
 class ParticleEmitter;

@@ -1,4 +1,4 @@
-#include "presentation/FancyText.h"
+#include "presentation/vfx/FancyText.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "presentation/SnatchPart.h"
+#include "presentation/vfx/SnatchPart.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/render/TrailRenderer.h"

@@ -1,4 +1,4 @@
-#include "presentation/SnatchTrail.h"
+#include "presentation/vfx/SnatchTrail.h"
 
 #include "engine/render/SpriteRenderer.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/UltraLine.h"
+#include "presentation/vfx/UltraLine.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"

@@ -1,7 +1,7 @@
-#include "presentation/VfxManager.h"
+#include "presentation/vfx/VfxManager.h"
 
 #include "engine/core/Singleton.h"
-#include "presentation/Vfx.h"
+#include "presentation/vfx/Vfx.h"
 
 namespace tumbleberry {
 

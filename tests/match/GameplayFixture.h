@@ -19,9 +19,9 @@
 #include "match/Gameplay.h"
 #include "match/MatchScene.h"
 #include "match/Team.h"
-#include "presentation/Background.h"
+#include "presentation/background/Background.h"
 #include "screens/front/BootScene.h"
-#include "screens/front/ScreenTransititon.h"
+#include "ui/ScreenTransititon.h"
 #include "screens/front/Splash.h"
 #include "tests/support/GameFixture.h"
 
