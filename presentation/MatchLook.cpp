@@ -127,8 +127,9 @@ void BuildMenuLook(engine::Runtime& rt, GameCanvas& cv) {
   const TextData* td = TextData::instance;
   resume.text = td && td->data.matchmenu.size() > GameCanvas::RESUME ? td->data.matchmenu[GameCanvas::RESUME]
                                                                        : std::string("RESUME");
-  resume.color = cv.hoverColor;
-  look.resume = &resume.gameObject();
+  cv.resumeMenu = &resume.gameObject();
+  cv.menu.hoverScale = MenuLook::HOVERSCALE;
+  look.rightToLeft = td && td->IsArabText();
   GameObject* dim = rt.CreateObject("MenuDim");
   auto& quad = dim->AddComponent<engine::MeshQuad>();
   quad.size = {engine::kViewWorldWidth + 2, engine::kViewWorldHeight + 2};

@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "input/Controller.h"
-#include "match/Minion.h"
 
 namespace tumbleberry {
 namespace {
@@ -25,7 +24,7 @@ void ScreenTransititon::Awake() {
   if (minionPre) {
     engine::GameObject* m = minionPre.Instantiate({}, Cover());
     m->transform().localPosition = {18, -9.5f, 0};
-    minion = m->GetComponent<Minion>();
+    minion = m;
   }
   if (engine::GameObject* l = loadingText.get()) l->transform().localPosition = {18, -11.5f, 0};
   if (engine::GameObject* a = anykeyText.get()) a->transform().localPosition = {18, -11.5f, 0};
@@ -51,9 +50,10 @@ void ScreenTransititon::Close(const std::string& scene, float delay, int _type) 
   c->transform().SetPosition({COVERX, 0, 0});
   tweens.MoveX(c, 0, MOVETIME).SetDelay(delay).SetEase(engine::Ease::OutQuad).SetClock(engine::Clock::Real)
       .OnComplete([this, scene] { OpenScene(scene); });
-  if (Minion* m = minion.get()) {
-    m->SetId(engine::Random::Range(0, 9));
-    tweens.Fade(&m->gameObject(), 1, CAPTIONFADE).SetDelay(delay + CAPTIONDELAY).SetClock(engine::Clock::Real);
+  if (engine::GameObject* m = minion.get()) {
+    int look = engine::Random::Range(0, 9);
+    if (dressMascot) dressMascot(*m, look);
+    tweens.Fade(m, 1, CAPTIONFADE).SetDelay(delay + CAPTIONDELAY).SetClock(engine::Clock::Real);
   }
   if (engine::GameObject* l = loadingText.get())
     tweens.Fade(l, 1, CAPTIONFADE).SetDelay(delay + CAPTIONDELAY).SetClock(engine::Clock::Real);
@@ -65,14 +65,14 @@ void ScreenTransititon::Open() {
   tweens.Kill(c);
   c->transform().SetPosition({0, 0, 0});
   tweens.MoveX(c, -COVERX, MOVETIME).SetEase(engine::Ease::OutQuad).SetClock(engine::Clock::Real);
-  if (Minion* m = minion.get()) tweens.Fade(&m->gameObject(), 0, CAPTIONFADE).SetClock(engine::Clock::Real);
+  if (engine::GameObject* m = minion.get()) tweens.Fade(m, 0, CAPTIONFADE).SetClock(engine::Clock::Real);
   if (engine::GameObject* l = loadingText.get()) tweens.Fade(l, 0, CAPTIONFADE).SetClock(engine::Clock::Real);
   type = NORMAL;
   isClosed = false;
 }
 
 void ScreenTransititon::WaitAnyKey() {
-  if (Minion* m = minion.get()) m->gameObject().SetActive(false);
+  if (engine::GameObject* m = minion.get()) m->SetActive(false);
   SetShown(loadingText, false);
   SetShown(anykeyText, true);
 }

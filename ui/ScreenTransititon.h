@@ -2,6 +2,7 @@
 // The cover between scenes: Close slides it in from the right and loads the
 // next scene behind it; the next screen's Open slides it out to the left.
 // Kept for the whole run. Also runs the idle timer of trade-show builds.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,6 @@ struct SceneLoad;
 
 namespace tumbleberry {
 
-class Minion;
-
 class ScreenTransititon : public engine::Component {
  public:
   static constexpr int NORMAL = 0;
@@ -31,9 +30,12 @@ class ScreenTransititon : public engine::Component {
 
   static inline ScreenTransititon* instance = nullptr;
 
-  // The loading mascot, made from `minionPre` when it is set.
+  // The loading mascot, made from `minionPre` when it is set; the transition
+  // knows nothing of what it is, so whoever hands in the template also hands
+  // in `dressMascot`, which gives it one of its ten looks (0 to 9) per close.
   engine::Template minionPre;
-  engine::Ref<Minion> minion;
+  std::function<void(engine::GameObject& mascot, int look)> dressMascot;
+  engine::ObjectRef minion;
   // The cover that slides over the screen (this object when none is given).
   engine::ObjectRef cover;
   // The how-to-play board, shown only for HOWTO.

@@ -10,12 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Text.h"
-#include "input/Controller.h"
 #include "match/Character.h"
 #include "match/Gameplay.h"
 #include "persist/TextData.h"
 #include "presentation/hud/IconWin.h"
 #include "presentation/hud/ScoreMinigame.h"
+#include "ui/MenuInput.h"
 
 namespace tumbleberry {
 namespace {
@@ -30,10 +30,6 @@ void SetShown(engine::GameObject* o, bool shown) {
 template <class T>
 void SetShown(const engine::Ref<T>& c, bool shown) {
   SetShown(c.object(), shown);
-}
-
-void PlayMenuSfx(const std::string SoundManager::*clip) {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::instance->*clip);
 }
 
 bool AnyInputDown() { return engine::Input::HasCurrent() && engine::Input::Current().AnyKeyDown(); }
@@ -64,7 +60,18 @@ T* MakeWidget(const engine::Template& pre, engine::GameObject* parent, const cha
 
 }  // namespace
 
-void GameCanvas::Awake() {}
+void GameCanvas::Awake() {
+  menu.Bind(*this);
+  // RESUME is a touch button of the pause only: it can be tapped, never
+  // reached with a direction.
+  for (int i = REMATCH; i <= RESUME; ++i) menu.Add({}, [this, i] { Leave(i); }).skipped = i == RESUME;
+}
+
+void GameCanvas::SyncMenu() {
+  for (int i = REMATCH; i <= MAINMENU; ++i) menu.items[static_cast<size_t>(i)].object = endMenus[static_cast<size_t>(i)];
+  menu.items[RESUME].object = resumeMenu;
+  menu.items[STAGESELECT].hidden = GameData::instance && GameData::instance->isArcade;
+}
 
 void GameCanvas::Start() {
   auto& tweens = gameObject().runtime().tweens();
@@ -139,10 +146,10 @@ const std::string& GameCanvas::timerText() const { return timerText_; }
 
 void GameCanvas::ShowEndMenu() {
   endMenuActive = true;
+  SyncMenu();
   HoverSetting(REMATCH);
   Invoke("ShowItems", ITEMSDELAY, [this] {
-    for (auto& item : endMenus) SetShown(item.get(), true);
-    if (GameData::instance && GameData::instance->isArcade) SetShown(endMenus[STAGESELECT].get(), false);
+    for (int i = REMATCH; i <= MAINMENU; ++i) SetShown(endMenus[static_cast<size_t>(i)].get(), !menu.items[static_cast<size_t>(i)].hidden);
   }, engine::Clock::Real);
 }
 
@@ -152,14 +159,7 @@ void GameCanvas::CloseEndMenu() {
   for (auto& item : endMenus) SetShown(item.get(), false);
 }
 
-void GameCanvas::HoverSetting(int setting) {
-  PlayMenuSfx(&SoundManager::sfxHover);
-  isSliding = true;
-  Invoke("StopSliding", SLIDETIME, [this] { StopSliding(); }, engine::Clock::Real);
-  if (setting < 0) setting = MAINMENU;
-  if (setting > MAINMENU) setting = REMATCH;
-  currentEndMenu = setting;
-}
+void GameCanvas::HoverSetting(int setting) { menu.Hover(setting); }
 
 void GameCanvas::Update() {
   if (isTellingStory && AnyInputDown() && storyPressFrame != engine::Time::frameCount()) {
@@ -167,17 +167,7 @@ void GameCanvas::Update() {
     storyPressFrame = engine::Time::frameCount();
   }
   if (!endMenuActive) return;
-  bool arcade = GameData::instance && GameData::instance->isArcade;
-  int step = arcade ? 2 : 1;
-  if (isSliding) {
-    if (Controller::AnyControlButtonDown(Controller::CONFIRM)) Confirm();
-  } else if (Controller::AnyControlAxisDown(Controller::VERTICAL, Controller::UP)) {
-    HoverSetting(currentEndMenu - step);
-  } else if (Controller::AnyControlAxisDown(Controller::VERTICAL, Controller::DOWN)) {
-    HoverSetting(currentEndMenu + step);
-  } else if (Controller::AnyControlButtonDown(Controller::CONFIRM)) {
-    Confirm();
-  }
+  menu.Update(MenuInput::FromControllers());
   if (!endMenuActive || !Constant::EXPOMODE || !GameData::instance) return;
   if (AnyInputDown()) {
     idleTime = 0;
@@ -191,25 +181,24 @@ void GameCanvas::Update() {
   }
 }
 
-void GameCanvas::Confirm() {
-  engine::Time::SetTimeScale(1);
-  PlayMenuSfx(&SoundManager::sfxConfirm);
-  endMenuActive = false;
-  ActOn(currentEndMenu);
-}
+void GameCanvas::Confirm() { menu.Confirm(); }
 
 void GameCanvas::OnConfirmClick(int index) {
+  // A touch button acts even when the menu is not taking keys.
+  if (index < 0 || index > RESUME) {
+    engine::Time::SetTimeScale(1);
+    endMenuActive = false;
+  }
+  menu.Confirm(index);
+}
+
+void GameCanvas::Leave(int item) {
   engine::Time::SetTimeScale(1);
-  PlayMenuSfx(&SoundManager::sfxConfirm);
   endMenuActive = false;
-  if (index == RESUME) {
+  if (item == RESUME) {
     if (Gameplay* g = game.get()) g->Resume();
     return;
   }
-  ActOn(index);
-}
-
-void GameCanvas::ActOn(int item) {
   Gameplay* g = game.get();
   GameData* gd = GameData::instance;
   if (!g || !gd) return;

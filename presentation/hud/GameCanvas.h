@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "ui/MenuList.h"
 
 namespace engine {
 class Text;
@@ -31,7 +32,6 @@ class GameCanvas : public engine::Component {
   static constexpr int STAGESELECT = 1;
   static constexpr int MAINMENU = 2;
   static constexpr int RESUME = 3;
-  static constexpr float SLIDETIME = 0.2f;
   static constexpr float ITEMSDELAY = 0.3f;
 
   // Display members, by side (0 purple, 1 yellow).
@@ -47,6 +47,8 @@ class GameCanvas : public engine::Component {
   std::vector<engine::ObjectRef> rageBtns;
   engine::Ref<engine::Text> textTimer;
   std::array<engine::ObjectRef, 3> endMenus;
+  // The pause's own touch button that resumes the round.
+  engine::ObjectRef resumeMenu;
   engine::Ref<engine::Text> textPress;
   engine::Ref<engine::Text> textStory;
   engine::Ref<engine::Text> textMiniGuide;
@@ -59,10 +61,9 @@ class GameCanvas : public engine::Component {
   // State.
   bool isReplay = true;
   bool endMenuActive = false;
-  bool isSliding = false;
-  int currentEndMenu = -1;
-  engine::Color idleColor{1, 1, 1, 1};
-  engine::Color hoverColor{0.31764707f, 0.83137256f, 1, 1};
+  // The items (REMATCH, STAGESELECT, MAINMENU, RESUME), the chosen one
+  // (`menu.index`), its pacing (`menu.isSliding`) and its looks.
+  MenuList menu;
   float idleTime = 0;
   std::string story;
   int curStoryIdx = 0;
@@ -97,7 +98,7 @@ class GameCanvas : public engine::Component {
   void HoverSetting(int setting);
   void Confirm();
   void OnConfirmClick(int index);
-  void StopSliding() { isSliding = false; }
+  void StopSliding() { menu.StopSliding(); }
 
   // Types out a win quote of fighter `winnerId` after `delay` s of real time.
   void ShowWinStory(int winnerId, float delay);
@@ -109,7 +110,9 @@ class GameCanvas : public engine::Component {
   void ShowBonusCaptions();
 
  private:
-  void ActOn(int item);
+  // Points the menu at the items the scene built; STAGESELECT is hidden in arcade mode.
+  void SyncMenu();
+  void Leave(int item);
   void LeaveStory();
   std::string timerText_;
 };

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/Text.h"
 #include "match/Gameplay.h"
 #include "presentation/hud/GameCanvas.h"
 #include "presentation/hud/TouchControls.h"
@@ -20,15 +18,7 @@ constexpr float kArrowSpeed = 8;
 
 int MenuLook::ItemAt(engine::Vec2 at) const {
   GameCanvas* cv = canvas.get();
-  if (!cv) return -1;
-  auto under = [at](engine::GameObject* item) {
-    if (!item || !item->activeInHierarchy()) return false;
-    engine::Vec3 p = item->transform().localPosition;
-    return std::abs(at.x - p.x) <= ITEMREACH.x && std::abs(at.y - p.y) <= ITEMREACH.y;
-  };
-  for (int i = 0; i < static_cast<int>(cv->endMenus.size()); ++i)
-    if (under(cv->endMenus[static_cast<size_t>(i)].get())) return i;
-  return under(resume.get()) ? GameCanvas::RESUME : -1;
+  return cv ? cv->menu.ItemAt(at) : -1;
 }
 
 void MenuLook::Update() {
@@ -39,33 +29,25 @@ void MenuLook::Update() {
   // Only a pause can be resumed, once its items are up.
   Gameplay* g = cv->game.get();
   bool itemsUp = cv->endMenus[GameCanvas::REMATCH] && cv->endMenus[GameCanvas::REMATCH].get()->activeSelf();
-  if (engine::GameObject* r = resume.get()) r->SetActive(up && itemsUp && g && !g->isGameOver);
-  engine::GameObject* current = nullptr;
-  for (int i = 0; i < static_cast<int>(cv->endMenus.size()); ++i) {
-    engine::GameObject* item = cv->endMenus[static_cast<size_t>(i)].get();
-    if (!item) continue;
-    bool lit = i == cv->currentEndMenu;
-    if (lit && item->activeSelf()) current = item;
-    if (auto* t = item->GetComponent<engine::Text>()) t->color = lit ? cv->hoverColor : cv->idleColor;
-    float s = lit ? HOVERSCALE : 1.f;
-    item->transform().localScale = {s, s, 1};
-  }
+  if (engine::GameObject* r = cv->resumeMenu.get()) r->SetActive(up && itemsUp && g && !g->isGameOver);
+  cv->menu.ApplyLooks();
+  const MenuItem* chosen = cv->menu.current();
+  engine::GameObject* current = chosen ? chosen->object.get() : nullptr;
+  if (current && !current->activeSelf()) current = nullptr;
   if (engine::GameObject* a = arrow.get()) {
     a->SetActive(up && current);
     if (up && current) {
+      float side = rightToLeft ? 1.f : -1.f;
       float bob = kArrowBob * std::sin(engine::Time::unscaledTime() * kArrowSpeed);
-      a->transform().localPosition = {current->transform().localPosition.x - kArrowGap + bob,
-                                      current->transform().localPosition.y, 0};
+      engine::Vec3 at = current->transform().localPosition;
+      a->transform().localPosition = {at.x + side * (kArrowGap - bob), at.y, 0};
+      // The arrow art points right; from the right-hand side it must point left.
+      a->transform().localScale = {-side, 1, 1};
     }
   }
-  if (!up || !engine::Input::HasCurrent()) return;
-  for (const engine::Touch& t : engine::Input::Current().touches()) {
-    if (t.phase != engine::Touch::Began) continue;
-    int item = ItemAt(WindowToCanvas(t.position));
-    if (item < 0) continue;
-    cv->OnConfirmClick(item);
-    return;
-  }
+  if (!up) return;
+  int item = cv->menu.TappedItem(WindowToCanvas);
+  if (item >= 0) cv->OnConfirmClick(item);
 }
 
 }  // namespace tumbleberry

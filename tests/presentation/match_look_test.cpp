@@ -89,8 +89,8 @@ TEST_F(MatchLookTest, APauseDimsTheArenaAndATapOnResumeGoesBackToTheRound) {
   ASSERT_TRUE(g.canvas->endMenuActive);
   EXPECT_TRUE(menu.dim.get()->activeSelf());
   EXPECT_TRUE(menu.arrow.get()->activeSelf());
-  ASSERT_TRUE(menu.resume.get()->activeSelf());
-  Tap(menu.resume.get()->transform().localPosition.xy());
+  ASSERT_TRUE(g.canvas->resumeMenu.get()->activeSelf());
+  Tap(g.canvas->resumeMenu.get()->transform().localPosition.xy());
   Seconds(0.2f);
   EXPECT_TRUE(g.isActive);
   EXPECT_FALSE(g.canvas->endMenuActive);

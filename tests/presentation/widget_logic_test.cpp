@@ -108,14 +108,14 @@ class CanvasTest : public WidgetTest {
 TEST_F(CanvasTest, ArcadeMenuSkipsStageSelect) {
   GameData::instance->isArcade = true;
   canvas_->ShowEndMenu();
-  EXPECT_EQ(canvas_->currentEndMenu, GameCanvas::REMATCH);
+  EXPECT_EQ(canvas_->menu.index, GameCanvas::REMATCH);
   Frames(20);
   EXPECT_FALSE(canvas_->endMenus[GameCanvas::STAGESELECT]->activeSelf());
   EXPECT_TRUE(canvas_->endMenus[GameCanvas::MAINMENU]->activeSelf());
-  canvas_->HoverSetting(canvas_->currentEndMenu + 2);
-  EXPECT_EQ(canvas_->currentEndMenu, GameCanvas::MAINMENU);
-  canvas_->HoverSetting(canvas_->currentEndMenu + 2);
-  EXPECT_EQ(canvas_->currentEndMenu, GameCanvas::REMATCH);
+  canvas_->HoverSetting(canvas_->menu.index + 2);
+  EXPECT_EQ(canvas_->menu.index, GameCanvas::MAINMENU);
+  canvas_->HoverSetting(canvas_->menu.index + 2);
+  EXPECT_EQ(canvas_->menu.index, GameCanvas::REMATCH);
 }
 
 TEST_F(CanvasTest, RematchStartsTheMatchAgainFromRoundOne) {
