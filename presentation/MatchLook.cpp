@@ -123,7 +123,9 @@ void BuildMenuLook(engine::Runtime& rt, GameCanvas& cv) {
   auto& arrow = ui::Image("MenuArrow", root, {}, {60, 60}, art::kMenuArrow);
   arrow.gameObject().SetActive(false);
   look.arrow = &arrow.gameObject();
-  engine::Text& resume = ui::Text("Resume", root, {0, -262}, {420, 70}, 44, false);
+  // A touch button under the panel, smaller than the items and in their idle
+  // colour, so that it never reads as a second chosen item.
+  engine::Text& resume = ui::Text("Resume", root, {0, -262}, {420, 60}, 34, false);
   const TextData* td = TextData::instance;
   resume.text = td && td->data.matchmenu.size() > GameCanvas::RESUME ? td->data.matchmenu[GameCanvas::RESUME]
                                                                        : std::string("RESUME");
