@@ -26,7 +26,7 @@
 #include "persist/TextData.h"
 #include "presentation/background/Background.h"
 #include "screens/front/BootScene.h"
-#include "screens/front/Splash.h"
+#include "persist/Splash.h"
 
 namespace tumbleberry {
 namespace {

@@ -26,7 +26,7 @@
 #include "presentation/hud/RageBar.h"
 #include "presentation/vfx/UltraLine.h"
 #include "ui/ScreenTransititon.h"
-#include "screens/front/Splash.h"
+#include "persist/Splash.h"
 
 namespace tumbleberry {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/front/Splash.h"
+#include "persist/Splash.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/store/PreferenceStore.h"

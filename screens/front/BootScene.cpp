@@ -10,7 +10,7 @@
 #include "persist/TextData.h"
 #include "presentation/background/BackgroundBuilder.h"
 #include "ui/ScreenTransititon.h"
-#include "screens/front/Splash.h"
+#include "persist/Splash.h"
 
 namespace tumbleberry {
 namespace {

@@ -22,7 +22,7 @@
 #include "presentation/background/Background.h"
 #include "screens/front/BootScene.h"
 #include "ui/ScreenTransititon.h"
-#include "screens/front/Splash.h"
+#include "persist/Splash.h"
 #include "tests/support/GameFixture.h"
 
 namespace gameplay_test {
