@@ -1,4 +1,4 @@
-#include "input/Bot.h"
+#include "match/Bot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "input/BotView.h"
+#include "match/BotView.h"
 
 namespace tumbleberry {
 namespace {

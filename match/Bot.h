@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "input/TreeNode.h"
+#include "match/TreeNode.h"
 
 namespace tumbleberry {
 

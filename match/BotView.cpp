@@ -1,4 +1,4 @@
-#include "input/BotView.h"
+#include "match/BotView.h"
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -13,7 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "persist/GalleryData.h"
-#include "input/Bot.h"
+#include "match/Bot.h"
 #include "input/Controller.h"
 #include "match/Ball.h"
 #include "match/Character.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
-#include "input/Bot.h"
+#include "match/Bot.h"
 #include "input/Controller.h"
 #include "match/AssetManager.h"
 #include "match/Asteroid.h"

@@ -1,6 +1,6 @@
-#include "input/TreeNode.h"
+#include "match/TreeNode.h"
 
-#include "input/Bot.h"
+#include "match/Bot.h"
 
 namespace tumbleberry {
 
