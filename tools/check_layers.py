@@ -29,12 +29,10 @@ KNOWN = {
     ("match", "presentation"),
 }
 
-# Folders of one tier that must not include each other both ways; the first
-# may include the second, never the other way round.
-ONE_WAY = [("input", "data")]
-# Includes of the pair above that remain until the game data stops creating
-# the controllers itself.
-ONE_WAY_KNOWN = {("data", "input")}
+# Folders of one tier that must not include each other both ways: the first
+# may include the second (the game data makes the controllers), never the
+# other way round.
+ONE_WAY = [("data", "input")]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/', re.M)
 
@@ -56,7 +54,7 @@ def main() -> int:
                 problems.append(f"{rel}: the platform layer includes {target}/")
             elif RANK[target] > RANK[folder] and (folder, target) not in KNOWN:
                 problems.append(f"{rel}: {folder}/ includes {target}/, a layer above it")
-            elif (target, folder) in ONE_WAY and (folder, target) not in ONE_WAY_KNOWN:
+            elif (target, folder) in ONE_WAY:
                 problems.append(f"{rel}: {folder}/ includes {target}/, which includes {folder}/")
     for p in problems:
         print(p, file=sys.stderr)
