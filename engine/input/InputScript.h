@@ -11,7 +11,7 @@
 //   FRAME key down|up|tap KEY        KEY by its SDL name, case ignored:
 //                                    A, 1, Return, Escape, Space, Up, F6,
 //                                    Keypad 1, Left Shift, ",", ...
-//   FRAME pad P down|up|tap BUTTON   P 1-4, BUTTON 0-11 (numbers as in Input.h)
+//   FRAME pad P down|up|tap BUTTON   P 1-4, BUTTON 0-19 (numbers as in Input.h)
 //   FRAME pad P axis AXIS VALUE      AXIS 0-5, VALUE -1 to 1 (stick y up positive)
 //   FRAME pad P plug [NAME]          NAME as the game sees it, default "Gamepad"
 //                                    ("Wireless Controller" is the DS4 family)
