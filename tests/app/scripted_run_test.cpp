@@ -89,6 +89,16 @@ TEST(ScriptedRun, APluggedPadsButtonStartsAMatchFromTheTitle) {
   EXPECT_EQ(run.FrameOf("Gameplay"), 150 + 12 + kCoverFrames);
 }
 
+TEST(ScriptedRun, ATapLandsAtItsViewPositionWhateverTheWindowSize) {
+  // The headless window is 1280 x 720; the pause menu's "main menu" item sits
+  // 100 view pixels below the centre.
+  ScriptedGame game;
+  ScriptedRun run = game.Run("400 key tap Escape\n500 tap 960 640\n", 700, {"--scene", "Gameplay"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"Gameplay", "MainMenu"}));
+  EXPECT_EQ(run.FrameOf("MainMenu"), 500 + kCoverFrames);
+}
+
 TEST(ScriptedRun, TheSceneOptionOpensAnyRegisteredScene) {
   for (const char* scene : {"Title", "Opening", "MainMenu", "Gameplay", "Splash"}) {
     ScriptedGame game;
