@@ -21,6 +21,7 @@
 //   FRAME close                      the window's close button
 //
 // A tap (key, pad button or pointer) is down at FRAME and up at FRAME + 1.
+// Buttons and axes of a pad position with no pad are dropped when played.
 #include <string>
 #include <string_view>
 #include <vector>

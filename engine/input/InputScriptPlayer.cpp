@@ -1,5 +1,9 @@
 #include "engine/input/InputScriptPlayer.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+
 namespace engine {
 
 InputScriptPlayer::InputScriptPlayer(const InputScript& script, Input& input)
@@ -29,15 +33,23 @@ bool InputScriptPlayer::Feed(long frame) {
         break;
       case InputEvent::PadDown:
       case InputEvent::PadUp:
-        input_.SetJoystickButton(e.pad, e.index, e.kind == InputEvent::PadDown);
-        break;
       case InputEvent::PadAxis:
-        input_.SetJoystickAxis(e.pad, e.index, e.value);
+        if (!PadThere(e.pad)) {
+          if (dropped_++ == 0)
+            Log("input script line " + std::to_string(e.line) + ": no pad at position " + std::to_string(e.pad) +
+                "; its buttons and sticks are ignored until one is plugged");
+        } else if (e.kind == InputEvent::PadAxis) {
+          input_.SetJoystickAxis(e.pad, e.index, e.value);
+        } else {
+          input_.SetJoystickButton(e.pad, e.index, e.kind == InputEvent::PadDown);
+        }
         break;
       case InputEvent::PadPlug:
+        padState_[static_cast<size_t>(e.pad - 1)] = 1;
         input_.ConnectJoystick(e.pad, e.name);
         break;
       case InputEvent::PadUnplug:
+        padState_[static_cast<size_t>(e.pad - 1)] = -1;
         input_.DisconnectJoystick(e.pad);
         break;
       case InputEvent::PointerDown:
@@ -56,6 +68,12 @@ bool InputScriptPlayer::Feed(long frame) {
     input_.SetTouches(std::move(touches), 1);
   }
   return close;
+}
+
+bool InputScriptPlayer::PadThere(int pad) const {
+  int state = padState_[static_cast<size_t>(pad - 1)];
+  if (state != 0) return state > 0;
+  return !input_.JoystickNames()[static_cast<size_t>(pad - 1)].empty();
 }
 
 void InputScriptPlayer::Pointer(const InputEvent& e, bool& changed) {

@@ -2,6 +2,7 @@
 // Plays an input script into an Input, frame by frame, the way a device
 // backend feeds it: the app calls Feed for the frame about to run, after
 // the real events of that frame, so scripted and real input mix.
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -30,11 +31,17 @@ class InputScriptPlayer {
 
  private:
   void Pointer(const InputEvent& e, bool& changed);
+  // A pad sits at `pad`: plugged by the script, or (until the script says)
+  // by a real device. Buttons and sticks of an empty position never reach
+  // the game, as no device could send them.
+  bool PadThere(int pad) const;
 
   std::vector<InputEvent> events_;
   Input& input_;
   std::function<Vec2(Vec2)> viewToWindow_;
   size_t next_ = 0;
+  std::array<int, Input::kMaxPads> padState_{};  // 0 as the Input says, 1 plugged, -1 unplugged by the script
+  int dropped_ = 0;
   // The scripted pointer as the Input last heard of it.
   bool down_ = false;
   Touch pointer_;

@@ -82,11 +82,13 @@ TEST(ScriptedRun, AScriptedPadIsPluggedAndUnpluggedAsARealOne) {
   EXPECT_EQ(log.byFrame[202], (std::vector<int>{Controller::KEY1, Controller::KEY2, Controller::JOY1}));
 }
 
-TEST(ScriptedRun, APluggedPadsButtonStartsAMatchFromTheTitle) {
+TEST(ScriptedRun, APadButtonReachesTheTitleOnlyFromAPluggedPad) {
   ScriptedGame game;
-  ScriptedRun run = game.Run("0 pad 1 plug\n150 pad 1 tap 0\n", 300);
-  ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.FrameOf("Gameplay"), 150 + 12 + kCoverFrames);
+  ScriptedRun plugged = game.Run("0 pad 1 plug\n150 pad 1 tap 0\n", 300);
+  ASSERT_EQ(plugged.status, 0) << plugged.errors;
+  EXPECT_EQ(plugged.FrameOf("Gameplay"), 150 + 12 + kCoverFrames);
+  ScriptedRun empty = game.Run("150 pad 1 tap 0\n", 300);
+  EXPECT_EQ(empty.FrameOf("Gameplay"), -1);
 }
 
 TEST(ScriptedRun, ATapLandsAtItsViewPositionWhateverTheWindowSize) {

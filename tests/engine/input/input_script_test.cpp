@@ -183,6 +183,25 @@ TEST(InputScriptPlayer, EventsShowInTheFrameTheyName) {
   EXPECT_TRUE(p.player.done());
 }
 
+TEST(InputScriptPlayer, AnEmptyPadPositionSendsNothing) {
+  // No device sends buttons of a pad that is not there; a real pad the
+  // script did not plug counts as there.
+  Played p("1 pad 1 down 0\n1 pad 1 axis 0 1\n1 pad 2 down 0\n2 pad 1 plug\n3 pad 1 down 1\n4 pad 1 unplug\n"
+           "4 pad 1 down 2\n");
+  p.input.ConnectJoystick(2, "Real pad");
+  p.input.BeginFrame();  // the device arrived before the script's first frame
+  p.Next();
+  EXPECT_FALSE(p.input.GetJoystickButton(1, 0));
+  EXPECT_EQ(p.input.GetJoystickAxis(1, 0), 0);
+  EXPECT_TRUE(p.input.GetJoystickButtonDown(2, 0));
+  p.Next();
+  p.Next();
+  EXPECT_TRUE(p.input.GetJoystickButtonDown(1, 1));
+  p.Next();
+  p.Next();
+  EXPECT_FALSE(p.input.GetJoystickButton(1, 2)) << "pressed after the unplug in the same frame";
+}
+
 TEST(InputScriptPlayer, ATapBeginsAndEndsAtItsPlaceBesideRealFingers) {
   Played p("2 tap 960 540\n5 pointer down 100 100\n5 pointer up 100 100\n7 pointer down 0 0\n8 pointer move 10 20\n");
   p.player.SetViewToWindow([](Vec2 v) { return v * 0.5f; });
