@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "engine/core/Random.h"
 #include "input/Controller.h"
-#include "presentation/Background.h"
+#include "presentation/background/Background.h"
 
 namespace tumbleberry {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "data/GameData.h"
 #include "input/Controller.h"
-#include "presentation/Background.h"
-#include "presentation/BackgroundBuilder.h"
+#include "presentation/background/Background.h"
+#include "presentation/background/BackgroundBuilder.h"
 #include "tests/support/GameFixture.h"
 
 using namespace tumbleberry;
