@@ -32,6 +32,7 @@ struct LayoutCase {
   // Minion number and where the purple one of that number stands.
   std::vector<std::pair<int, Vec2>> purpleMinions;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << "mode " << c.mode; }
 
 class LayoutTest : public GameplayTest, public ::testing::WithParamInterface<LayoutCase> {};
 

@@ -37,6 +37,9 @@ struct BadArgs {
   std::vector<std::string> args;
   const char* mentions;
 };
+void PrintTo(const BadArgs& c, std::ostream* os) {
+  for (const std::string& a : c.args) *os << a << " ";
+}
 
 class SimArgsTest : public SimTest, public ::testing::WithParamInterface<BadArgs> {};
 
