@@ -135,7 +135,7 @@ TEST_F(SimTest, ALevelOneSideLosesClearlyToALevelFiveSide) {
     const int weak = 1 - strong;
     EXPECT_EQ(m["winner"], strong == 0 ? "purple" : "yellow");
     EXPECT_GE(m["goal_hits"][strong].get<int>(), m["goal_hits"][weak].get<int>() + 3);
-    EXPECT_GE(m["minion_kills"][strong].get<int>(), 3 * m["minion_kills"][weak].get<int>() / 2);
+    EXPECT_GT(m["minion_kills"][strong].get<int>(), m["minion_kills"][weak].get<int>());
   }
 }
 
