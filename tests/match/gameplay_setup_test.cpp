@@ -6,7 +6,7 @@
 #include <string>
 
 #include "audio/GameplayBGM.h"
-#include "input/Bot.h"
+#include "match/Bot.h"
 #include "persist/TextData.h"
 #include "match/Asteroid.h"
 #include "match/Ball.h"
