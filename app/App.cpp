@@ -198,8 +198,14 @@ int RunApp(int argc, char** argv) {
   }
   if (!o.logFile.empty() && !engine::SetLogFile(o.logFile)) return kBadUsage;
   engine::Resources::SetRoot(AssetsFolder(o));
-  if (o.version) return PrintVersion();
   if (o.checkData) return RunCheckData();
+  // One line about the folder, before any mode starts printing or loading files from it.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(engine::Resources::Root(), ec)) {
+    std::cerr << "tumbleberry: " << engine::Resources::Root() << ": no such assets folder\n";
+    return kBadUsage;
+  }
+  if (o.version) return PrintVersion();
   if (o.sim) return RunSim(o.simArgs);
   if (!o.matchArgs.empty() && o.scene != kMatchScene) {
     std::cerr << "tumbleberry: match options need --scene " << kMatchScene << "\n";

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <set>
 
 #include "audio/BGMLoader.h"
 #include "audio/ChiptuneLoader.h"
 #include "audio/SoundManager.h"
+#include "engine/res/JsonRecord.h"
 #include "engine/res/Resources.h"
 
 namespace tumbleberry {
@@ -18,14 +18,14 @@ constexpr int kFighters = 11;
 
 // The clips the sound list assigns to the game's objects, by array and by field.
 void ListedPaths(std::set<std::string>& paths, std::vector<std::string>& out) {
-  std::optional<std::string> text = engine::Resources::LoadText(kSoundList);
-  if (!text) {
-    out.push_back(std::string(kSoundList) + ": missing");
+  nlohmann::json list;
+  std::string file, error;
+  if (!engine::LoadJson(kSoundList, list, file, error)) {
+    out.push_back(error);
     return;
   }
-  nlohmann::json list = nlohmann::json::parse(*text, nullptr, false);
   if (!list.is_object()) {
-    out.push_back(std::string(kSoundList) + ": not a JSON object");
+    out.push_back(file + ": not a JSON object");
     return;
   }
   auto add = [&](const nlohmann::json& v) {
