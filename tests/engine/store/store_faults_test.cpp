@@ -34,6 +34,7 @@ struct Fault {
   const char* name;
   std::function<void(const std::string& path)> apply;  // in the child, before it drops root
   bool valuesRead;
+  bool permissions;  // the fault is one of permissions, which a root run must drop root to meet
 };
 
 class StoreFaultTest : public PreferenceStoreTest {
@@ -52,7 +53,7 @@ class StoreFaultTest : public PreferenceStoreTest {
     EXPECT_EXIT(
         {
           f.apply(path_);
-          if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(9);
+          if (f.permissions && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(9);
           PreferenceStore s;
           bool ok = Check(!s.Open(path_), "Open reports that nothing will be kept");
           ok &= Check(s.GetInt("coins", -1) == (f.valuesRead ? 70 : -1), "coins");
@@ -82,14 +83,14 @@ TEST_F(StoreFaultTest, UnwritableStoreIsKeptAndItsValuesRead) {
          rlimit limit{16384, 16384};
          setrlimit(RLIMIT_FSIZE, &limit);
        },
-       true},
+       true, false},
       {"read-only save folder",
        [](const std::string& path) {
          chmod(path.c_str(), 0444);
          chmod(fs::path(path).parent_path().c_str(), 0555);
        },
-       true},
-      {"no access to the file", [](const std::string& path) { chmod(path.c_str(), 0); }, false},
+       true, true},
+      {"no access to the file", [](const std::string& path) { chmod(path.c_str(), 0); }, false, true},
   };
   for (const Fault& f : faults) {
     MakeStore();
