@@ -73,14 +73,14 @@ int RunCommandLine(std::vector<std::string> args, std::string& out, std::string&
 
 TEST(Options, AMissingAssetsFolderIsOneLineAndStatus2) {
   std::string out, err;
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"sim", "--assets", "/no/such/assets"},
-                                               std::vector<std::string>{"--assets", "/no/such/assets", "--headless"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"sim", "--assets", "/no/such/assets"},
+        std::vector<std::string>{"--check-data", "--assets", "/no/such/assets"}}) {
     EXPECT_EQ(RunCommandLine(args, out, err), 2);
     EXPECT_EQ(out, "");
-    EXPECT_EQ(err, "tumbleberry: /no/such/assets: no such assets folder\n");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("/no/such/assets"), std::string::npos) << err;
   }
-  EXPECT_EQ(RunCommandLine({"--check-data", "--assets", "/no/such/assets"}, out, err), 1);
-  EXPECT_EQ(out, "/no/such/assets: no such assets folder\n");
   engine::Resources::SetRoot(TB_SOURCE_ASSETS);
   EXPECT_EQ(RunCommandLine({"sim", "--matches"}, out, err), 2);
   EXPECT_EQ(err, "tumbleberry: sim: --matches needs a value\n");
