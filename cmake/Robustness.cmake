@@ -8,6 +8,6 @@ if(TB_TESTS)
   # few seconds (the test script builds build-fuzz with clang first).
   add_test(NAME store.kills COMMAND store_killtest 40 --seed 16)
   foreach(t game_data text_files bindings sound_list art_manifest store)
-    add_test(NAME fuzz.${t} COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz/run --no-build 3 ${t})
+    add_test(NAME fuzz.${t} COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz/run --no-build --seeds-only 3 ${t})
   endforeach()
 endif()
