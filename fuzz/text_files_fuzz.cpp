@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/res/JsonRecord.h"
-#include "extras/GalleryData.h"
 #include "persist/CreditTextJson.h"
+#include "persist/GalleryData.h"
 #include "persist/TextDataJson.h"
 
 namespace {
