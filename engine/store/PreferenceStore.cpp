@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -103,9 +103,9 @@ bool PreferenceStore::Open(const std::string& path) {
     Close();
     inMemory_ = true;
     std::error_code ec;
-    std::string readWhy;
+    std::string unread;  // why the values could not be read either; the line's reason is enough
     std::string read;
-    if (fs::is_regular_file(path, ec) && PreferenceDatabase::ReadOnly(path, values_, readWhy) && !values_.empty())
+    if (fs::is_regular_file(path, ec) && PreferenceDatabase::ReadOnly(path, values_, unread) && !values_.empty())
       read = "; its values are read, ";
     Log("preference store " + path + ": " + why + (read.empty() ? "; " : read) + "settings will not be kept");
     return false;
