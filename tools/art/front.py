@@ -9,7 +9,7 @@ import math
 
 from svg import Doc, OUTLINE, PURPLE, YELLOW, darken, lighten, mix, pts_d, star_pts, polar, Rand, blob_d, smooth_closed
 from hud import glyph_button
-from uikit import ui, plate, slant, gold_fill, sparkle, Inliner, lettering, arena_mini, HOVER_BLUE
+from uikit import ui, plate, team_panel, slant, gold_fill, sparkle, Inliner, lettering, arena_mini, HOVER_BLUE
 
 D = "front/"
 
@@ -400,13 +400,6 @@ def vignette(reg, i):
 
 
 # ---------------------------------------------------------------- options
-def options_panel():
-    w, h = 1320, 860
-    doc = Doc(w, h)
-    plate(doc, 6, 6, w - 12, h - 12, r=40, sw=10, top=PURPLE, bottom=YELLOW)
-    return doc
-
-
 def row_highlight():
     w, h = 1180, 88
     doc = Doc(w, h)
@@ -529,8 +522,7 @@ def language_name(name, family, second):
 
 def language_panel():
     w, h = 800, 240
-    doc = Doc(w, h)
-    plate(doc, 6, 6, w - 12, h - 12, r=36, sw=9, top=PURPLE, bottom=YELLOW)
+    doc = team_panel(w, h, r=36, sw=9)
     doc.circle(w / 2, h / 2, 150, fill=doc.glow("#ffffff", inner_op=0.12))
     return doc
 
@@ -705,7 +697,7 @@ def build(reg):
         reg.anim("menu_button_%d" % i, {"idle": ([names[0]], 1, True), "hover": ([names[1]], 1, True),
                                          "click": (names[2:], 12, False)}, "idle",
                  {"Idle": "idle", "Hover": "hover", "Click": "click"})
-    ui(reg, "options_panel", options_panel(), D + "options_panel", 1320, 860)
+    ui(reg, "options_panel", team_panel(1320, 860), D + "options_panel", 1320, 860)
     ui(reg, "options_row_highlight", row_highlight(), D + "options_row_highlight", 1180, 88)
     ui(reg, "options_slider_track", slider_track(), D + "options_slider_track", TRACK_W, 40,
        pivot=(((TRACK_W + TRAVEL) / 2.0) / TRACK_W, 0.5))

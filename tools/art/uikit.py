@@ -7,7 +7,7 @@ import os
 
 from compose import inline_file
 from registry import ART
-from svg import Doc, OUTLINE, PURPLE, YELLOW, darken, lighten
+from svg import Doc, OUTLINE, PURPLE, YELLOW
 
 PANEL_TOP = "#2a2340"
 PANEL_BOTTOM = "#140f22"
@@ -42,14 +42,16 @@ def plate(doc, x, y, w, h, r=24, alpha=0.97, rim="#ffffff", rim_op=0.25, sw=8, t
                  stroke_linecap="round")
 
 
+def team_panel(w, h, r=40, sw=10):
+    """A whole picture that is one standard panel with the purple and yellow stripes."""
+    doc = Doc(w, h)
+    plate(doc, 6, 6, w - 12, h - 12, r=r, sw=sw, top=PURPLE, bottom=YELLOW)
+    return doc
+
+
 def slant(x, y, w, h, k):
     """A parallelogram leaning right by k pixels, as a path."""
     return "M%.1f %.1f H%.1f L%.1f %.1f H%.1f Z" % (x + k, y, x + w, x + w - k, y + h, x)
-
-
-def team_stripes(doc, x, y, w, h):
-    doc.rect(x, y, w, h / 2, fill=PURPLE)
-    doc.rect(x, y + h / 2, w, h / 2, fill=YELLOW)
 
 
 def sparkle(doc, x, y, r, col="#ffffff", op=1.0):
@@ -80,13 +82,6 @@ class Inliner:
             tf, ' opacity="%.2f"' % opacity if opacity < 1 else "", extra, -w / 2, -h / 2, w, h, vb, inner))
 
 
-def silhouette_filter(doc, col="#2a2340", key="sil"):
-    """A filter that paints everything in one flat colour, keeping the alpha."""
-    r, g, b = [int(col[i:i + 2], 16) / 255.0 for i in (1, 3, 5)]
-    return doc.raw_def(key, '<filter id="%s"><feColorMatrix type="matrix" values="0 0 0 0 %.3f 0 0 0 0 %.3f 0 0 0 0 %.3f 0 0 0 1 0"/>'
-                            '</filter>' % (key, r, g, b))
-
-
 def lettering(doc, x, y, s, size, fill="#ffffff", family="Noto Sans", weight="900", sw=None, italic=False, depth=0,
               depth_col="#3a0a52", anchor="middle"):
     """Outlined lettering with an optional stacked drop for depth."""
@@ -94,14 +89,6 @@ def lettering(doc, x, y, s, size, fill="#ffffff", family="Noto Sans", weight="90
         doc.text(x + k * 2, y + k * 3, s, size, fill=depth_col, stroke=depth_col, sw=(sw or size * 0.16) + 2, family=family,
                  weight=weight, italic=italic, anchor=anchor)
     doc.text(x, y, s, size, fill=fill, sw=sw, family=family, weight=weight, italic=italic, anchor=anchor)
-
-
-def new_doc(w, h):
-    return Doc(w, h)
-
-
-__all__ = ["ui", "plate", "slant", "panel_fill", "gold_fill", "team_stripes", "sparkle", "Inliner", "silhouette_filter",
-           "lettering", "new_doc", "HOVER_BLUE", "GOLD", "OUTLINE", "PURPLE", "YELLOW", "darken", "lighten"]
 
 
 def _minion(doc, x, y, r, col):
