@@ -9,7 +9,7 @@ import math
 
 from svg import Doc, OUTLINE, PURPLE, YELLOW, darken, lighten, mix, pts_d, star_pts, polar, Rand, blob_d, smooth_closed
 from hud import glyph_button
-from uikit import ui, plate, team_panel, slant, gold_fill, sparkle, Inliner, lettering, arena_mini, HOVER_BLUE
+from uikit import ui, plate, team_panel, header_band, slant, gold_fill, sparkle, Inliner, lettering, arena_mini, HOVER_BLUE
 
 D = "front/"
 
@@ -188,6 +188,49 @@ def keyart(reg):
         y = 450 + k * 30
         doc.path("M%d %d H%d" % (700 + (k % 3) * 20, y, 880 - (k % 2) * 30), stroke="#ffffff", stroke_width=6, stroke_linecap="round",
                  opacity=0.5)
+    return doc
+
+
+def lobby_side(side, ready):
+    """One side of the booth lobby on the title: waiting for a player, or ready."""
+    w, h = 560, 360
+    doc = Doc(w, h)
+    col = PURPLE if side == 0 else YELLOW
+    doc.rect(8, 8, w - 16, h - 16, rx=40, fill=doc.linear([(0, darken(col, 0.45 if ready else 0.7), 0.95), (1, "#140f22", 0.95)]),
+             stroke=OUTLINE, stroke_width=10)
+    doc.rect(22, 22, w - 44, h - 44, rx=30, fill="none", stroke=col, stroke_width=5 if ready else 4,
+             stroke_dasharray=None if ready else "22 14", opacity=1 if ready else 0.7)
+    header_band(doc, 13, 13, w - 26, 66, 32, col, 0.9 if ready else 0.4)
+    cx, cy = w / 2, 214
+    if ready:
+        doc.circle(cx, cy, 96, fill=doc.glow("#ffffff", inner_op=0.4))
+        doc.circle(cx, cy, 70, fill=doc.radial("#4cd964", hi=0.5), stroke=OUTLINE, stroke_width=8)
+        doc.path("M%.1f %.1f l26 26 l46 -56" % (cx - 38, cy + 2), fill="none", stroke="#ffffff", stroke_width=16, stroke_linecap="round",
+                 stroke_linejoin="round")
+    else:
+        berry(doc, cx, cy + 10, 62, col)
+        doc.circle(cx, cy + 10, 96, fill="none", stroke="#ffffff", stroke_width=4, stroke_dasharray="10 14", opacity=0.5)
+    return doc
+
+
+def countdown_badge():
+    doc = Doc(220, 220)
+    doc.circle(110, 110, 104, fill=doc.glow("#fff3a0", inner_op=0.5))
+    doc.circle(110, 110, 80, fill=doc.radial("#ff4f5e", hi=0.45), stroke=OUTLINE, stroke_width=10)
+    doc.circle(110, 110, 66, fill="none", stroke="#ffffff", stroke_width=4, opacity=0.5)
+    for k in range(12):
+        x0, y0 = polar(110, 110, 88, k * 30)
+        x1, y1 = polar(110, 110, 100, k * 30)
+        doc.line(x0, y0, x1, y1, stroke="#ffffff", stroke_width=5, stroke_linecap="round", opacity=0.8)
+    return doc
+
+
+def notice_plate():
+    w, h = 1000, 110
+    doc = Doc(w, h)
+    doc.path(slant(8, 10, w - 16, h - 20, 40), fill=doc.linear([(0, "#ff4f5e", 0.0), (0.15, "#8e1b2b", 0.92), (0.85, "#8e1b2b", 0.92),
+                                                              (1, "#ff4f5e", 0.0)], 0, 0, 1, 0))
+    doc.path("M90 16 H%d M70 %d H%d" % (w - 70, h - 16, w - 90), stroke="#ffffff", stroke_width=4, opacity=0.5)
     return doc
 
 
@@ -543,9 +586,7 @@ def howto_board():
     for k, (x, col) in enumerate(((90, PURPLE), (700, YELLOW), (1310, HOVER_BLUE))):
         cw, ch = 520, 620
         plate(doc, x, 190, cw, ch, r=36, sw=9)
-        doc.path("M%d 199 H%d Q%d 199 %d 227 V289 H%d V227 Q%d 199 %d 199 Z" % (
-            x + 36, x + cw - 36, x + cw - 9, x + cw - 9, x + 9, x + 9, x + 36), fill=col)
-        doc.path("M%d 289 H%d" % (x + 9, x + cw - 9), stroke=OUTLINE, stroke_width=6)
+        header_band(doc, x + 9, 199, cw - 18, 90, 30, col)
         if k < 2:
             kb_icon(doc, x + 62, 244, 34)
         else:
@@ -677,6 +718,11 @@ def build(reg):
     ui(reg, "title_logo", title_logo(), D + "title_logo", 1300, 420)
     ui(reg, "title_keyart", keyart(reg), D + "title_keyart", 1920, 1080)
     ui(reg, "title_prompt_frame", prompt_frame(), D + "title_prompt_frame", 940, 130)
+    for side, team in enumerate(("purple", "yellow")):
+        for ready in (0, 1):
+            ui(reg, "title_lobby_%s_%d" % (team, ready), lobby_side(side, ready == 1), D + "title_lobby_%s_%d" % (team, ready), 560, 360)
+    ui(reg, "title_countdown", countdown_badge(), D + "title_countdown", 220, 220)
+    ui(reg, "title_notice_plate", notice_plate(), D + "title_notice_plate", 1000, 110)
     for k, fn in enumerate((bg_far, bg_mid, bg_near)):
         ui(reg, "front_bg_%d" % k, fn(), D + "bg_%d" % k, LAYER_W, 1080)
     ui(reg, "transition_cover", cover(), D + "cover", 1920, 1080)

@@ -49,6 +49,13 @@ def team_panel(w, h, r=40, sw=10):
     return doc
 
 
+def header_band(doc, x, y, w, hh, r, col, op=1.0):
+    """The coloured top band of a rounded panel whose outer corner radius is r, with its dark rule."""
+    doc.path("M%.1f %.1f H%.1f Q%.1f %.1f %.1f %.1f V%.1f H%.1f V%.1f Q%.1f %.1f %.1f %.1f Z" % (
+        x + r, y, x + w - r, x + w, y, x + w, y + r * 0.8, y + hh, x, y + r * 0.8, x, y, x + r, y), fill=col, opacity=op)
+    doc.path("M%.1f %.1f H%.1f" % (x, y + hh, x + w), stroke=OUTLINE, stroke_width=6)
+
+
 def slant(x, y, w, h, k):
     """A parallelogram leaning right by k pixels, as a path."""
     return "M%.1f %.1f H%.1f L%.1f %.1f H%.1f Z" % (x + k, y, x + w, x + w - k, y + h, x)
