@@ -9,7 +9,7 @@ import math
 
 from svg import Doc, OUTLINE, PURPLE, YELLOW, darken, lighten, mix, pts_d, star_pts, polar, Rand, blob_d, smooth_closed
 from hud import glyph_button
-from uikit import ui, plate, team_panel, header_band, slant, gold_fill, sparkle, Inliner, lettering, arena_mini, HOVER_BLUE
+from uikit import ui, plate, team_panel, header_band, fade_band, slant, gold_fill, sparkle, Inliner, lettering, arena_mini, HOVER_BLUE
 
 D = "front/"
 
@@ -228,8 +228,7 @@ def countdown_badge():
 def notice_plate():
     w, h = 1000, 110
     doc = Doc(w, h)
-    doc.path(slant(8, 10, w - 16, h - 20, 40), fill=doc.linear([(0, "#ff4f5e", 0.0), (0.15, "#8e1b2b", 0.92), (0.85, "#8e1b2b", 0.92),
-                                                              (1, "#ff4f5e", 0.0)], 0, 0, 1, 0))
+    fade_band(doc, w, h, "#8e1b2b", 0.92, 40)
     doc.path("M90 16 H%d M70 %d H%d" % (w - 70, h - 16, w - 90), stroke="#ffffff", stroke_width=4, opacity=0.5)
     return doc
 

@@ -7,7 +7,7 @@ Sized for the 1920x1080 canvas. Built after the fighters and backgrounds,
 whose pictures it reuses."""
 
 from svg import Doc, OUTLINE, PURPLE, YELLOW, darken, lighten, pts_d, star_pts, polar, Rand, smooth_closed
-from uikit import ui, team_panel, slant, gold_fill, sparkle, Inliner, arena_mini, HOVER_BLUE
+from uikit import ui, team_panel, fade_band, slant, gold_fill, sparkle, Inliner, arena_mini, HOVER_BLUE
 
 D = "setup/"
 TEAMS = (("purple", PURPLE), ("yellow", YELLOW))
@@ -266,8 +266,7 @@ def caption_plate():
     """The plate behind the planet name and the mode caption."""
     w, h = 1000, 220
     doc = Doc(w, h)
-    doc.path(slant(8, 10, w - 16, h - 20, 60), fill=doc.linear([(0, "#1d1233", 0.0), (0.2, "#1d1233", 0.8), (0.8, "#1d1233", 0.8),
-                                                                (1, "#1d1233", 0.0)], 0, 0, 1, 0))
+    fade_band(doc, w, h, "#1d1233", 0.8, 60, edge=0.2)
     doc.path("M140 140 H%d" % (w - 140), stroke=PURPLE, stroke_width=5, stroke_linecap="round")
     doc.path("M160 150 H%d" % (w - 160), stroke=YELLOW, stroke_width=5, stroke_linecap="round")
     return doc

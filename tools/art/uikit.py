@@ -56,6 +56,12 @@ def header_band(doc, x, y, w, hh, r, col, op=1.0):
     doc.path("M%.1f %.1f H%.1f" % (x, y + hh, x + w), stroke=OUTLINE, stroke_width=6)
 
 
+def fade_band(doc, w, h, col, op, k, edge=0.15):
+    """A slanted band across a w x h picture that fades out at both ends (captions sit on it)."""
+    doc.path(slant(8, 10, w - 16, h - 20, k), fill=doc.linear([(0, col, 0.0), (edge, col, op), (1 - edge, col, op), (1, col, 0.0)],
+                                                              0, 0, 1, 0))
+
+
 def slant(x, y, w, h, k):
     """A parallelogram leaning right by k pixels, as a path."""
     return "M%.1f %.1f H%.1f L%.1f %.1f H%.1f Z" % (x + k, y, x + w, x + w - k, y + h, x)
