@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/CheckData.h"
+#include "app/ContentFolder.h"
 #include "app/FrameStats.h"
 #include "app/MatchStart.h"
 #include "app/Options.h"
@@ -39,7 +40,6 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr const char* kMatchScene = "Gameplay";
 
-std::string AssetsFolder(const Options& o) { return o.assetsDir.empty() ? std::string(TB_SOURCE_ASSETS) : o.assetsDir; }
 
 int PrintVersion() {
   GameDataJson data;
@@ -48,7 +48,8 @@ int PrintVersion() {
     std::cerr << error << "\n";
     return kBadUsage;
   }
-  std::cout << "Tumbleberry " << data.build.version << "\n";
+  std::cout << "Tumbleberry " << data.build.version << "\n"
+            << "content: " << engine::Resources::Root() << "\n";
   return 0;
 }
 
@@ -197,7 +198,12 @@ int RunApp(int argc, char** argv) {
     return 0;
   }
   if (!o.logFile.empty() && !engine::SetLogFile(o.logFile)) return kBadUsage;
-  engine::Resources::SetRoot(AssetsFolder(o));
+  ContentSearch content = FindContentFolder(o.assetsDir, RunningBinaryDir(), TB_BUILD_DIR, TB_SOURCE_ASSETS);
+  if (content.folder.empty()) {
+    std::cerr << "tumbleberry: " << NoContentMessage(content) << "\n";
+    return kBadUsage;
+  }
+  engine::Resources::SetRoot(content.folder);
   if (o.version) return PrintVersion();
   if (o.checkData) return RunCheckData();
   if (o.sim) return RunSim(o.simArgs);
