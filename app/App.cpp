@@ -6,11 +6,11 @@
 #include "app/ContentFolder.h"
 #include "app/GameRun.h"
 #include "app/Options.h"
+#include "app/Sim.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/res/Resources.h"
-#include "match/Sim.h"
 
 namespace tumbleberry {
 namespace {

@@ -22,7 +22,7 @@
 #include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
 #include "persist/SaveData.h"
-#include "presentation/TouchControls.h"
+#include "presentation/hud/TouchControls.h"
 #include "screens/front/BootScene.h"
 
 #include "engine/headless/HeadlessPlatform.h"
