@@ -88,6 +88,7 @@ struct AsteroidHitCase {
   int hpAfter;
   float rockSpeed = 0;  // toward the ball
 };
+void PrintTo(const AsteroidHitCase& c, std::ostream* os) { *os << c.name; }
 
 class AsteroidHit : public HazardTest, public ::testing::WithParamInterface<AsteroidHitCase> {};
 
