@@ -11,11 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tumbleberry::GameDataJson parsed;
   std::string error;
   if (!engine::ParseRecord(std::string_view(reinterpret_cast<const char*>(data), size), parsed, error)) return 0;
-  bool fatal = false;
+  bool refused = false;
   for (const tumbleberry::DataProblem& p : tumbleberry::CheckGameData(parsed)) {
-    fatal = fatal || p.fatal;
+    refused = refused || !p.handled;
     (void)tumbleberry::FormatProblem("GameData/game_data.json", p);
   }
-  if (!fatal) tumbleberry::ClampPowers(parsed);
+  if (!refused) tumbleberry::ClampPowers(parsed);
   return 0;
 }
