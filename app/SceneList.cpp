@@ -8,6 +8,8 @@
 #include "match/MatchScene.h"
 #include "screens/front/BootScene.h"
 #include "screens/front/StandInTitle.h"
+#include "screens/front/Thanks.h"
+#include "screens/front/TitleScene.h"
 
 namespace tumbleberry {
 
@@ -24,8 +26,8 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"Title", "SelectLanguageFirst", "MainMenu", "BattleSettings", "StageSelect", "CharSelect",
-                           "ArcadeEnemy", "Continue", "Story", "Thanks"})
+  for (const char* menu : {"SelectLanguageFirst", "MainMenu", "BattleSettings", "StageSelect", "CharSelect",
+                           "ArcadeEnemy", "Continue", "Story"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
     MatchStart match;
@@ -33,6 +35,8 @@ void RegisterScenes(engine::Runtime& rt) {
     return ParseMatchStart({}, match, error) && ApplyMatchStart(match, error);
   };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
+  scenes.Register("Title", withManagers(BuildTitleScene));
+  scenes.Register("Thanks", withManagers(BuildThanksScene));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 
