@@ -1,5 +1,7 @@
 #include "screens/front/CaptionText.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Text.h"
 #include "persist/TextData.h"
@@ -11,6 +13,12 @@ void CaptionText::Update() {
   TextData* td = TextData::instance;
   if (!t || !td || !read) return;
   t->text = read(*td);
+  // Long captions shrink to stay on their plate: a rough width from the
+  // number of characters, full width for the CJK scripts.
+  size_t chars = 0;
+  for (unsigned char c : t->text) chars += (c & 0xC0) != 0x80;
+  float em = td->IsKanjiText() || td->IsKoreanText() ? 1.f : 0.62f;
+  t->fontSize = chars == 0 ? maxFontSize : std::min(maxFontSize, width / (chars * em));
   t->font = td->currentFont;
   t->rightToLeft = td->IsArabText();
 }

@@ -14,6 +14,9 @@ class TextData;
 class CaptionText : public engine::Component {
  public:
   std::function<std::string(const TextData&)> read;
+  // Canvas pixels: the largest size and the width the text must fit in.
+  float maxFontSize = 38;
+  float width = 340;
 
   void Update() override;
 };

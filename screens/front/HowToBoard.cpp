@@ -71,9 +71,13 @@ float IconWidth(const Icon& icon) {
   return kIcon;
 }
 
-// The icons of one row, right-aligned in the column.
-void PlaceIcons(engine::GameObject* board, float columnX, float y, const std::vector<Icon>& icons) {
-  float x = columnX + 235;
+// The icons of one row at the column's far end from the label: the right
+// end, or the left one in a right-to-left language. Keys keep their keyboard
+// order either way.
+void PlaceIcons(engine::GameObject* board, float columnX, float y, const std::vector<Icon>& icons, bool rtl) {
+  float total = -8;
+  for (const Icon& icon : icons) total += IconWidth(icon) + 8;
+  float x = rtl ? columnX - 235 + total : columnX + 235;
   for (auto it = icons.rbegin(); it != icons.rend(); ++it) {
     float w = IconWidth(*it);
     x -= w / 2;
@@ -137,11 +141,13 @@ void HowToBoard::Build() {
     text({kColumnX[c] + 30, kHeaderY}, {400, 70}, 40, heads[c], 1);
     for (int r = 0; r < 5; ++r) {
       float labelWidth = 480 - std::max(120.f, 70.f * icons[c][r].size());
-      text({kColumnX[c] - 240 + labelWidth / 2, kRowY[r]}, {labelWidth, 90}, 32, rows[r], rtl ? 2 : 0);
-      PlaceIcons(board, kColumnX[c], kRowY[r], icons[c][r]);
+      float side = rtl ? -1 : 1;
+      text({kColumnX[c] - side * (240 - labelWidth / 2), kRowY[r]}, {labelWidth, 90}, 32, rows[r], rtl ? 2 : 0);
+      PlaceIcons(board, kColumnX[c], kRowY[r], icons[c][r], rtl);
     }
   }
-  text({100, -404}, {860, 190}, 32, f.goal + "\n" + f.smash + ": " + f.smashHint, rtl ? 2 : 0);
+  // Clear of the caption plate at the bottom right.
+  text({40, -404}, {800, 190}, 32, f.goal + "\n" + f.smash + ": " + f.smashHint, rtl ? 2 : 0);
 }
 
 }  // namespace tumbleberry

@@ -61,14 +61,18 @@ void DressTransition(ScreenTransititon& tr) {
     auto& sr = o.AddComponent<engine::SpriteRenderer>();
     sr.sortingLayerName = "UI";
     sr.sortingOrder = kCoverOrder + 3;
-    sr.sprite = "minion_orlan";
+    sr.sprite = "minion_orlan_purple";
+    // Twice the arena's size: it stands on the loading caption.
+    o.transform().localScale = {1.8f, 1.8f, 1};
   });
   tr.dressMascot = [](engine::GameObject& mascot, int look) {
     const auto& chars = GameData::CharTable();
     // The table starts with the random entry; the looks are fighters 0 to 9.
     std::string name = chars[std::min<size_t>(look + 1, chars.size() - 1)].first;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (auto* sr = mascot.GetComponent<engine::SpriteRenderer>()) sr->sprite = "minion_" + name;
+    // Purple and yellow by turns, so the cover shows both teams.
+    if (auto* sr = mascot.GetComponent<engine::SpriteRenderer>())
+      sr->sprite = "minion_" + name + (look % 2 == 0 ? "_purple" : "_yellow");
   };
   engine::GameObject* loading = Caption("LoadingText", cover, "transition_caption_0",
                                         [](const TextData& td) { return td.data.front.loading; });

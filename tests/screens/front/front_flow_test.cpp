@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Constant.h"
 #include "data/GameData.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Text.h"
@@ -192,6 +193,21 @@ TEST(FrontFlow, OneSideAloneIsJoinedByTheComputerWhenTheCountdownRunsOut) {
   EXPECT_EQ(sides.numbers[1], std::vector<int>{2});
   EXPECT_EQ(sides.ids[0], std::vector<int>{Controller::BOT});
   EXPECT_EQ(sides.teams[0], std::vector<int>{1});
+}
+
+TEST(FrontFlow, TheDemoBuildsTitleTakesAnyKeyAndTheFlagLastsOneRun) {
+  const long at = kTitle + kActivate + 30;
+  ScriptedGame game;
+  bool demo = false, expo = false;
+  ScriptedRun run = game.Run(Frame(at) + " key tap Space\n", at + 60 + kCover + 2, {"--demo"}, [&](engine::Runtime&) {
+    demo = demo || tumbleberry::Constant::DEMOMODE;
+    expo = expo || tumbleberry::Constant::EXPOMODE;
+  });
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(demo);
+  EXPECT_FALSE(expo);
+  EXPECT_EQ(run.FrameOf("MainMenu"), at + 60 + kCover);
+  EXPECT_FALSE(tumbleberry::Constant::DEMOMODE) << "the next run starts as the game data says";
 }
 
 TEST(FrontFlow, ThanksWaitsForItsDelayThenAKeyReturnsToTheTitle) {
