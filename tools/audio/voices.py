@@ -15,12 +15,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import audiofile  # noqa: E402
+import peaks  # noqa: E402
 
 QUALITY = 4
 
 # The end of every chain: the voice held up with a fast compressor, so that
 # it carries over the music; the levelling afterwards sets the loudness.
 PRESS = "compand 0.005,0.12 6:-50,-50,-30,-12,-10,-7,0,-3 0 -60"
+
+# Peaks of a finished line are limited by this much before levelling.
+PEAK_CUT_DB = 6.0
 
 # flite voice, duration stretch (above 1 is slower), then the sox shaping chain.
 # Pitch shifts stay small: a voice pushed far from its own range blurs its vowels.
@@ -95,6 +99,11 @@ def render(line, work, sounds):
                    "silence", "1", "0.005", "-50d", "gain", "-n", "-8", "pad", "0", "0.8"]
                   + chain.split()
                   + ["reverse", "silence", "1", "0.005", "-55d", "reverse"])
+    # Its sharpest peaks held down, so that the levelling after can lift a
+    # short, punchy line ("Strike!") as high as the rest.
+    limited = os.path.join(work, tag + ".limited.wav")
+    peaks.limit(shaped, limited, PEAK_CUT_DB)
+    os.replace(limited, shaped)
     st = audiofile.finish_clip(shaped, sounds, line["path"], "voice", QUALITY, 0.03, [raw])
     return f"{line['path']}: \"{line['text']}\" {st['length']:.2f} s, rms {st['rms']:.1f} dB, peak {st['peak']:.1f} dB"
 
