@@ -30,8 +30,10 @@ struct MixStats {
 class MixBus {
  public:
   // Every sound at volume 1 plays this much below full scale before the
-  // limiter: room for a few loud sounds at once without limiting.
-  static constexpr float kHeadroom = 0.5f;  // -6 dB
+  // limiter: room for the music and a crowd of hits at once, so that the
+  // limiter only meets the odd peak (at -6 dB a busy match kept it working
+  // on 1-4 % of frames, which pumps).
+  static constexpr float kHeadroom = 0.355f;  // -9 dB
   // The limiter's ceiling: -1 dB, below full scale even after the small
   // overshoot a device's own resampling can add.
   static constexpr float kCeiling = 0.891f;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -28,6 +29,21 @@ void SDLCALL TakeChannel(int channel, void* stream, int len, void* bus) {
 // Last in each block: the stream holds the music alone by now.
 void SDLCALL FinishMix(void* bus, Uint8* stream, int len) {
   static_cast<MixBus*>(bus)->Finish(reinterpret_cast<int16_t*>(stream), len / 4);
+}
+
+// One line at the end of a run: how hard the mix was driven and how often
+// the limiter had to step in.
+void LogMix(const MixStats& st) {
+  if (st.frames == 0) return;
+  auto db = [](float v) { return v > 0 ? 20 * std::log10(v) : -120.f; };
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "sound: %.0f s mixed, peak %.1f dBFS before the limiter and %.1f after, "
+                "%.2f %% of frames limited (at most %.1f dB), %llu samples at full scale",
+                static_cast<double>(st.frames) / kRate, db(st.peakIn), db(st.peakOut),
+                100.0 * static_cast<double>(st.limitedFrames) / static_cast<double>(st.frames),
+                static_cast<double>(st.deepestDb), static_cast<unsigned long long>(st.fullScale));
+  Log(line);
 }
 
 }  // namespace
@@ -65,6 +81,7 @@ void SdlAudio::Shutdown() {
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   Mix_SetPostMix(nullptr, nullptr);
+  LogMix(bus_->stats());
   if (music_) Mix_FreeMusic(music_);
   music_ = nullptr;
   musicFile_.clear();

@@ -111,7 +111,7 @@ TEST_F(MatchMixTest, ABusyMatchNeverReachesFullScale) {
   EXPECT_EQ(st.fullScale, 0u);
   EXPECT_LE(st.peakOut, engine::MixBus::kCeiling + 1e-4f);
   // Headroom enough that limiting stays rare: no pumping.
-  EXPECT_LT(static_cast<double>(st.limitedFrames), 0.05 * static_cast<double>(st.frames));
+  EXPECT_LT(static_cast<double>(st.limitedFrames), 0.01 * static_cast<double>(st.frames));
 }
 
 }  // namespace

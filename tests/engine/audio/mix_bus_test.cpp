@@ -102,7 +102,7 @@ TEST(MixBusTest, LoudSumsAreLimitedNotClipped) {
   EXPECT_NEAR(st.peakIn, 5 * MixBus::kHeadroom, 0.01f);
   EXPECT_LE(st.peakOut, MixBus::kCeiling + 1e-4f);
   EXPECT_EQ(st.fullScale, 0u);
-  EXPECT_LT(st.deepestDb, -8.f);
+  EXPECT_NEAR(st.deepestDb, 20 * std::log10(MixBus::kCeiling / (5 * MixBus::kHeadroom)), 0.2f);
 }
 
 // Below the ceiling the bus is a plain sum: music and channels at their
