@@ -6,10 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "persist/SaveData.h"
 #include "tests/match/GameplayFixture.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace gameplay_test {
@@ -25,35 +24,15 @@ namespace {
 
 constexpr int kRate = 44100;
 
-// Sets an environment variable for the life of the object, then puts back
-// what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 class MatchMixTest : public GameplayTest {
  protected:
   testing_support::TempDir dir_;
   std::string file_ = (dir_ / "mix.raw").string();
-  ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
-  ScopedEnv out_{"SDL_DISKAUDIOFILE", file_};
+  testing_support::ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
+  testing_support::ScopedEnv out_{"SDL_DISKAUDIOFILE", file_.c_str()};
   // 5 ms a block of 23 ms: the mixer runs about four times faster than real
   // time, and the match below is held to it.
-  ScopedEnv delay_{"SDL_DISKAUDIODELAY", "5"};
+  testing_support::ScopedEnv delay_{"SDL_DISKAUDIODELAY", "5"};
 };
 
 // Four level-5 computer players in the asteroid arena at the loudest
