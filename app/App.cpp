@@ -38,6 +38,7 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr const char* kMatchScene = "Gameplay";
+constexpr const char* kLogFileName = "tumbleberry.log";
 
 std::string AssetsFolder(const Options& o) { return o.assetsDir.empty() ? std::string(TB_SOURCE_ASSETS) : o.assetsDir; }
 
@@ -118,6 +119,14 @@ int RunGame(const Options& o) {
       return kBadUsage;
     }
   }
+  // A window run writes what the game is doing beside its save, started
+  // afresh each run; the console keeps only real problems.
+  if (o.logFile.empty() && !o.headless) {
+    std::string dir = o.dataDir.empty() ? engine::DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    engine::SetLogFile((std::filesystem::path(dir) / kLogFileName).string(), false);
+  }
   engine::PreferenceStore store;
   OpenStore(o, store);
   engine::Random::SetSeed(o.seed ? *o.seed : static_cast<uint64_t>(
@@ -157,7 +166,10 @@ int RunGame(const Options& o) {
     return kBadUsage;
   }
 
-  FrameStats stats;
+  // The game's own work, and the whole frame from one present to the next:
+  // a software GL driver does the drawing inside the present.
+  FrameStats cpu, whole;
+  std::chrono::steady_clock::time_point lastPresent;
   double shownSeconds = 0;
   int status = 0;
   for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
@@ -165,8 +177,11 @@ int RunGame(const Options& o) {
     float dt = platform->FrameTime();
     auto begin = std::chrono::steady_clock::now();
     rt.Frame(dt);
-    stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    cpu.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     platform->Present();
+    auto presented = std::chrono::steady_clock::now();
+    if (frame > 0) whole.Add(std::chrono::duration<double>(presented - lastPresent).count());
+    lastPresent = presented;
     shownSeconds += dt;
     if (!o.screenshot.empty() && shownSeconds >= o.screenshotAfter) {
       if (!platform->SaveScreenshot(o.screenshot, error)) {
@@ -177,7 +192,7 @@ int RunGame(const Options& o) {
     }
     if (rt.quitRequested()) break;
   }
-  if (o.frameStats) std::cout << stats.Summary() << "\n";
+  if (o.frameStats) std::cout << cpu.Summary("cpu  ") << "\n" << whole.Summary("frame") << "\n";
   platform->Close();
   return status;
 }
