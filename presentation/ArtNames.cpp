@@ -78,8 +78,8 @@ void PresentationArt(std::vector<std::string>& sprites, std::vector<std::string>
     add(RageBar(i));
     add(UltraLine(i));
   }
-  for (const char* s : {kRageBarFrame, kTimerBg, kIconBonus, kAvatarBorder, kAvatarCover, kMenuArrow, kMenuPanel,
-                        kBlack, kFancySmash, kFancyTime, kFancyTie, kStickBase, kStickKnob, kScanLines})
+  for (const char* s : {kRageBarFrame, kRageBarWord, kTimerBg, kIconBonus, kAvatarBorder, kAvatarCover, kMenuArrow,
+                        kMenuPanel, kBlack, kFancySmash, kFancyTime, kFancyTie, kStickBase, kStickKnob, kScanLines})
     add(s);
   for (const char* b : {kTouchDash, kTouchSmash, kTouchUltra, kTouchPause}) {
     add(b);

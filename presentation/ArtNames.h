@@ -27,6 +27,7 @@ std::string IconWin(int sprite);  // 0 empty, 1 purple, 2 yellow
 inline const char* kIconWinBurstSet = "hud_icon_win_burst";
 std::string RageBar(int sprite);  // mode + 2 x idx
 inline const char* kRageBarFrame = "hud_rage_bar_frame";
+inline const char* kRageBarWord = "hud_rage_bar_word";
 inline const char* kRageFullSet = "hud_rage_full";
 std::string RageLabel(int sideIdx);
 inline const char* kTimerBg = "hud_timer_bg";

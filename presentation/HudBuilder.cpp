@@ -95,7 +95,7 @@ void BuildPips(GameCanvas& cv, GameObject* holder, int side) {
   }
 }
 
-// One rage bar holder: the flames shown at full rage, the frame and the bar.
+// One rage bar holder: the flames shown at full rage, the frame, the bar and its name.
 GameObject* BuildRageSlot(GameCanvas& cv, GameObject* holder, int side, int k) {
   GameObject* slot = ui::Object("RageSlot", holder, {}, {0, 0});
   auto& flames = ui::Image("RageFull", slot, {}, Units(kFlamesSize), "");
@@ -108,6 +108,9 @@ GameObject* BuildRageSlot(GameCanvas& cv, GameObject* holder, int side, int k) {
   auto& bar = barObj->AddComponent<RageBar>();
   bar.vfx = &flames.gameObject();
   for (int i = 0; i < 4; ++i) bar.sprites[static_cast<size_t>(i)] = art::RageBar(i);
+  // After the bar, so the fill passes under the word.
+  auto& word = ui::Image("RageWord", slot, {}, Units(kFrameSize), art::kRageBarWord);
+  Unmirror(word.gameObject(), side);
   flames.gameObject().SetActive(false);
   cv.rageBars[static_cast<size_t>(k + 2 * side)] = &bar;
   return slot;

@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "presentation/BgUltra.h"
 #include "presentation/GameCanvas.h"
 #include "presentation/HpBar.h"
 #include "presentation/IconWin.h"
@@ -132,6 +133,31 @@ TEST_F(MatchLookTest, ComputerMatchesShowNoTouchControls) {
   Load(Gameplay::CLASSIC);
   Frames(2);
   EXPECT_FALSE(rt_.FindObjectOfType<TouchControls>()->shown());
+}
+
+}  // namespace
+}  // namespace look_test
+
+namespace look_test {
+namespace {
+
+TEST_F(MatchLookTest, UltraBandChevronsPointTheWayEachBandRuns) {
+  Bots({0}, {1});
+  Gameplay& g = Load(Gameplay::CLASSIC);
+  Frames(1);
+  ASSERT_EQ(g.bgUltras.size(), 4u);
+  for (auto& ref : g.bgUltras) {
+    BgUltra* band = ref.get();
+    ASSERT_NE(band, nullptr);
+    band->Move(5);
+    float from = band->transform().localPosition.x;
+    Frames(2);
+    float run = band->transform().localPosition.x - from;
+    // The picture's chevrons face right; a mirrored band shows them facing left.
+    float facing = band->sr->flipX ? -1.f : 1.f;
+    EXPECT_GT(run * facing, 0) << "team " << band->teamId;
+    band->Stop();
+  }
 }
 
 }  // namespace
