@@ -103,7 +103,9 @@ void BuildEarth(engine::Runtime& rt, Scene& s) {
   earth.moon = Picture(rt, "Moon", s.bodies, art::kEarthMoon, {0, 7.5f, 0}, kPlanetOrder);
   GameObject* clouds = rt.CreateObject("Clouds", s.scenery);
   clouds->transform().localPosition = {};
-  const std::array<Vec3, art::kEarthClouds> at = {Vec3{-15, 9.2f, 0}, Vec3{3, 11, 0}, Vec3{18, 8.4f, 0}};
+  // Below the rail even at the top of their bob (half a unit): above it the
+  // HUD panels would leave only stray pieces of them in sight.
+  const std::array<Vec3, art::kEarthClouds> at = {Vec3{-15, 7.2f, 0}, Vec3{3, 7.6f, 0}, Vec3{18, 6.8f, 0}};
   for (int k = 0; k < art::kEarthClouds; ++k)
     Picture(rt, "Cloud", clouds, art::EarthCloud(k), at[static_cast<size_t>(k)], kCloudOrder);
   earth.clouds = clouds;

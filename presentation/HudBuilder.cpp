@@ -238,14 +238,18 @@ void BuildBonusGuide(GameCanvas& cv, HudLook& look, Gameplay* game, GameObject* 
   cv.textHitMinion = &caption("TextHitMinion", -110, {1600, 120}, 170);
 
   if (!game) return;
-  // The caption beside the score icons; the match moves its icon to where the language's text ends.
-  // On the second row, left of the score icons; its icon sits at y 111 of the line.
+  // The caption beside the score icons, on the second row left of them, with
+  // the minion icon at its end. The text ends at the icon's left edge and
+  // grows away from it on one line, so no language's caption runs under it.
   GameObject* line = ui::Anchored("BonusLine", root, {0.5f, 1}, {276, -211}, {0, 0});
-  auto& text = ui::Text("BonusText", line, {-218, 111}, {300, 56}, 34, true);
-  text.alignment = engine::TextAnchor::MiddleLeft;
+  constexpr float kIconX = -100, kIcon = 56, kGap = 10, kTextWidth = 420;
+  float textRight = kIconX - kIcon / 2 - kGap;
+  auto& text = ui::Text("BonusText", line, {textRight - kTextWidth / 2, 111}, {kTextWidth, kIcon}, 34, true);
+  text.alignment = engine::TextAnchor::MiddleRight;
+  text.wrap = false;
   text.text = bonus(2);
   game->bonusText = &text;
-  auto& icon = ui::Image("IconBonus", line, {-100, 111}, {56, 56}, art::kIconBonus);
+  auto& icon = ui::Image("IconBonus", line, {kIconX, 111}, {kIcon, kIcon}, art::kIconBonus);
   game->iconBonus = &icon.gameObject();
   line->SetActive(false);
   look.bonusLine = line;
