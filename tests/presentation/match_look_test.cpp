@@ -244,3 +244,37 @@ TEST_F(MatchLookTest, TouchControlsLeaveTheGoalsAndMinionColumnsInSight) {
 
 }  // namespace
 }  // namespace look_test
+
+namespace look_test {
+namespace {
+
+// In Japanese a caption names the winning team under the winner text; it is
+// gone before the winner's quote starts to type in the box below.
+TEST_F(MatchLookTest, TheJapaneseTeamCaptionIsGoneBeforeTheQuoteTypes) {
+  SaveData::instance->data.language = "jp";
+  TextData::instance->LoadTextData();
+  Bots({0}, {1});
+  gd_->maxScore = 1;
+  Gameplay& g = Load(Gameplay::CLASSIC, -1, 1);
+  Seconds(4.7f);
+  ASSERT_TRUE(g.isActive);
+  g.SetHp(&g.teams[1], 0);
+  int typed = 0;
+  for (int f = 0; f < 60 * 12 && typed < 30; ++f) {
+    Frames(1);
+    engine::Text* quote = g.canvas->textStory.get();
+    if (!quote || quote->text.empty()) continue;
+    ++typed;
+    for (engine::GameObject* o : rt_.Objects()) {
+      if (o->name != "JapanPurple" || !o->activeInHierarchy()) continue;
+      auto* caption = o->GetComponent<engine::Text>();
+      EXPECT_LT(caption->color.a, 0.01f) << "the caption still shows over the quote, frame " << f;
+    }
+  }
+  EXPECT_GT(typed, 0) << "no quote was typed";
+  SaveData::instance->data.language = TextData::ENGLISH;
+  TextData::instance->LoadTextData();
+}
+
+}  // namespace
+}  // namespace look_test
