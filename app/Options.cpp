@@ -91,6 +91,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.assetsDir)) return fail("--assets needs a folder");
     } else if (a == "--scene") {
       if (!value(o.scene)) return fail("--scene needs a scene name");
+    } else if (a == "--input-script") {
+      if (!value(o.inputScript)) return fail("--input-script needs a file name");
+    } else if (a == "--trace-scenes") {
+      o.traceScenes = true;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return fail("--screenshot needs a file name");
     } else if (a == "--screenshot-after") {
@@ -122,7 +126,9 @@ std::string UsageText() {
          "  --data-dir DIR         keep save data in DIR\n"
          "  --log-file FILE        also write the log to FILE\n"
          "  --windowed             start in a window instead of full screen\n"
-         "  --scene NAME           start in scene NAME (for example Gameplay)\n"
+         "  --scene NAME           start in scene NAME (for example Title or Gameplay)\n"
+         "  --input-script FILE    play the timed input events of FILE (format in the README)\n"
+         "  --trace-scenes         print \"scene NAME at FRAME\" per scene start and \"quit at FRAME\"\n"
          "  --versus, --mode, --rounds, --purple, --yellow   choices of a match started with --scene Gameplay\n"
          "  --touch                show the on-screen touch controls\n"
          "  --screenshot FILE.png  save one frame after --screenshot-after SECONDS and exit\n"

@@ -18,6 +18,8 @@ struct Options {
   std::string logFile;
   std::string assetsDir;  // empty: the shipped assets folder
   std::string scene;      // start in this scene instead of the boot scene
+  std::string inputScript;  // play this input script (format in engine/input/InputScript.h)
+  bool traceScenes = false;  // print each scene start and the quit on standard output
   bool windowed = false;
   bool touch = false;
   bool frameStats = false;

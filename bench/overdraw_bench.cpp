@@ -9,7 +9,7 @@
 
 #include "bench/BenchMatch.h"
 #include "engine/render/Letterbox.h"
-#include "presentation/Background.h"
+#include "presentation/background/Background.h"
 
 namespace {
 

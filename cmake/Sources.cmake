@@ -15,17 +15,38 @@ function(tb_library name dir)
   endif()
 endfunction()
 
-# tb_game_library(name folders...): one static library from several folders;
-# app/main.cpp stays out so that tests can link the game.
-function(tb_game_library name)
+# tb_layer(name FOLDERS folders... DEPS libraries...): one static library for
+# one layer of the game, linked to the layers below it only; app/main.cpp
+# stays out so that tests can link the game. Every layer waits for the
+# layer check (tb_layer_check), so a backward include stops the build.
+function(tb_layer name)
+  cmake_parse_arguments(L "" "" "FOLDERS;DEPS" ${ARGN})
   set(all)
-  foreach(dir ${ARGN})
+  foreach(dir ${L_FOLDERS})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND all ${srcs})
   endforeach()
   list(REMOVE_ITEM all ${CMAKE_SOURCE_DIR}/app/main.cpp)
   add_library(${name} STATIC ${all})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${L_DEPS})
+  add_dependencies(${name} tb_layer_check)
+endfunction()
+
+# tb_layer_check(folders...): runs tools/check_layers.py whenever a source of
+# those folders changes.
+function(tb_layer_check)
+  set(all)
+  foreach(dir ${ARGN})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND all ${srcs})
+  endforeach()
+  set(stamp ${CMAKE_BINARY_DIR}/layers.ok)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${CMAKE_SOURCE_DIR} ${stamp}
+    DEPENDS ${all} ${CMAKE_SOURCE_DIR}/tools/check_layers.py
+    COMMENT "Checking that no layer includes one above it")
+  add_custom_target(tb_layer_check DEPENDS ${stamp})
 endfunction()
 
 # tb_test_suites(root): one GoogleTest program per folder that holds tests,

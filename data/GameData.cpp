@@ -50,6 +50,7 @@ const std::vector<std::pair<std::string, int>>& GameData::PlanetTable() {
 
 void GameData::Awake() {
   if (!engine::KeepFirstInstance(instance, *this)) return;
+  Controller::humans = &controllers;
   for (auto& [k, v] : CharTable()) charDict[k] = v;
   for (auto& [k, v] : ModeTable()) modeDict[k] = v;
   for (auto& [k, v] : PlanetTable()) planetDict[k] = v;
@@ -64,7 +65,10 @@ void GameData::Awake() {
   engine::Runtime::Current().tweens().SetDefaultClock(engine::Clock::Real);
 }
 
-void GameData::OnDestroy() { engine::ReleaseInstance(instance, *this); }
+void GameData::OnDestroy() {
+  if (instance == this) Controller::humans = nullptr;
+  engine::ReleaseInstance(instance, *this);
+}
 
 bool GameData::LoadGameData() {
   loadError_.clear();

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "persist/SaveData.h"
-#include "screens/front/ScreenTransititon.h"
+#include "ui/ScreenTransititon.h"
 #include "screens/front/StandInTitle.h"
 
 namespace tumbleberry {

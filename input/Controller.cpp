@@ -1,6 +1,5 @@
 #include "input/Controller.h"
 
-#include "data/GameData.h"
 #include "engine/input/Input.h"
 #include "persist/SaveData.h"
 #include "persist/TextData.h"
@@ -12,7 +11,7 @@ engine::Input* In() { return engine::Input::HasCurrent() ? &engine::Input::Curre
 
 const std::vector<engine::Ref<Controller>>& Humans() {
   static const std::vector<engine::Ref<Controller>> none;
-  return GameData::instance ? GameData::instance->controllers : none;
+  return Controller::humans ? *Controller::humans : none;
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ class Controller : public engine::Component {
 
   static bool AnyControlButtonDown(std::string_view buttonName);
   static bool AnyControlAxisDown(std::string_view axisName, int dir);
+  // The human controllers the AnyControl… checks listen to: the game data's
+  // list, handed in by the game data while it lives (it sits above input).
+  static inline const std::vector<engine::Ref<Controller>>* humans = nullptr;
   static Controller* GetLastActiveCon();
 
   void ChangeBGMLanguage();

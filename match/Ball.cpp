@@ -28,9 +28,9 @@
 #include "match/Team.h"
 #include "match/TimeScale.h"
 #include "match/Zoom.h"
-#include "presentation/BallTrail.h"
-#include "presentation/Vfx.h"
-#include "presentation/VfxManager.h"
+#include "presentation/vfx/BallTrail.h"
+#include "presentation/vfx/Vfx.h"
+#include "presentation/vfx/VfxManager.h"
 
 namespace tumbleberry {
 

@@ -13,11 +13,11 @@
 #include "match/Team.h"
 #include "match/TimeScale.h"
 #include "match/Zoom.h"
-#include "presentation/AnimatedVfx.h"
-#include "presentation/Dash.h"
-#include "presentation/RageBar.h"
-#include "presentation/TooltipUltra.h"
-#include "presentation/VfxManager.h"
+#include "presentation/vfx/AnimatedVfx.h"
+#include "presentation/vfx/Dash.h"
+#include "presentation/hud/RageBar.h"
+#include "presentation/hud/TooltipUltra.h"
+#include "presentation/vfx/VfxManager.h"
 
 namespace tumbleberry {
 

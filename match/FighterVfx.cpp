@@ -1,7 +1,7 @@
 #include "match/FighterVfx.h"
 
-#include "presentation/Vfx.h"
-#include "presentation/VfxManager.h"
+#include "presentation/vfx/Vfx.h"
+#include "presentation/vfx/VfxManager.h"
 
 namespace tumbleberry {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Random.h"
 #include "match/Gameplay.h"
 #include "match/Minion.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/ScoreMinigame.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/ScoreMinigame.h"
 
 namespace tumbleberry {
 namespace {

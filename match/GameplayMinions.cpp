@@ -13,9 +13,9 @@
 #include "match/Gameplay.h"
 #include "match/Goal.h"
 #include "match/Minion.h"
-#include "presentation/SnatchPart.h"
-#include "presentation/Vfx.h"
-#include "presentation/VfxManager.h"
+#include "presentation/vfx/SnatchPart.h"
+#include "presentation/vfx/Vfx.h"
+#include "presentation/vfx/VfxManager.h"
 
 namespace tumbleberry {
 

@@ -4,7 +4,7 @@
 #include "match/Character.h"
 #include "match/Gameplay.h"
 #include "match/TimeScale.h"
-#include "presentation/RageBar.h"
+#include "presentation/hud/RageBar.h"
 
 namespace tumbleberry {
 

@@ -18,9 +18,9 @@
 #include "match/Gameplay.h"
 #include "match/TimeScale.h"
 #include "match/Zoom.h"
-#include "presentation/Background.h"
+#include "presentation/background/Background.h"
 #include "presentation/MatchLook.h"
-#include "screens/front/ScreenTransititon.h"
+#include "ui/ScreenTransititon.h"
 
 namespace tumbleberry {
 namespace {

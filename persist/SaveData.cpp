@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/store/PreferenceStore.h"
-#include "extras/GalleryData.h"
+#include "persist/GalleryData.h"
 #include "persist/ResolutionManager.h"
 #include "persist/TextData.h"
 

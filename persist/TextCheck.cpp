@@ -5,7 +5,7 @@
 
 #include "data/GameData.h"
 #include "engine/res/JsonRecord.h"
-#include "extras/GalleryData.h"
+#include "persist/GalleryData.h"
 #include "persist/CreditTextJson.h"
 #include "persist/TextData.h"
 

@@ -10,13 +10,13 @@
 #include "match/Gameplay.h"
 #include "persist/TextData.h"
 #include "presentation/ArtNames.h"
-#include "presentation/BackgroundBuilder.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/MenuLook.h"
-#include "presentation/ScanLines.h"
-#include "presentation/TouchControls.h"
-#include "presentation/UiAnimator.h"
-#include "presentation/UiBuild.h"
+#include "presentation/background/BackgroundBuilder.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/MenuLook.h"
+#include "presentation/background/ScanLines.h"
+#include "presentation/hud/TouchControls.h"
+#include "ui/UiAnimator.h"
+#include "ui/UiBuild.h"
 
 namespace tumbleberry {
 namespace {
@@ -125,12 +125,15 @@ void BuildMenuLook(engine::Runtime& rt, GameCanvas& cv) {
   auto& arrow = ui::Image("MenuArrow", root, {}, {60, 60}, art::kMenuArrow);
   arrow.gameObject().SetActive(false);
   look.arrow = &arrow.gameObject();
-  engine::Text& resume = ui::Text("Resume", root, {0, -262}, {420, 70}, 44, false);
+  // A touch button under the panel, smaller than the items and in their idle
+  // colour, so that it never reads as a second chosen item.
+  engine::Text& resume = ui::Text("Resume", root, {0, -262}, {420, 60}, 34, false);
   const TextData* td = TextData::instance;
   resume.text = td && td->data.matchmenu.size() > GameCanvas::RESUME ? td->data.matchmenu[GameCanvas::RESUME]
                                                                        : std::string("RESUME");
-  resume.color = cv.hoverColor;
-  look.resume = &resume.gameObject();
+  cv.resumeMenu = &resume.gameObject();
+  cv.menu.hoverScale = MenuLook::HOVERSCALE;
+  look.rightToLeft = td && td->IsArabText();
   GameObject* dim = rt.CreateObject("MenuDim");
   auto& quad = dim->AddComponent<engine::MeshQuad>();
   quad.size = {engine::kViewWorldWidth + 2, engine::kViewWorldHeight + 2};

@@ -4,6 +4,24 @@
 //
 // One Runtime is current at a time (the app's, or a test's); static helpers
 // such as Time, Random and Template reach it through Runtime::Current().
+//
+// The order of one frame (Frame):
+//   1. the clocks advance (real time by the frame, game time by the frame
+//      times the time scale) and the systems poll their input;
+//   2. components created since the last frame get Start;
+//   3. the fixed physics steps of 0.02 s game time that are due (none while
+//      the time scale is 0, at most a few per frame): FixedUpdate, the Box2D
+//      step, then the contacts recorded during it;
+//   4. Update of every active component, over a copy of the list;
+//   5. delayed calls and routines that are due, on their own clock;
+//   6. tweens advance, on game or real time;
+//   7. objects marked for destruction go, a scene load that is done swaps
+//      the scene; then the systems end the frame (draw, sound).
+//
+// The engine is the lowest layer and includes no game header. Above it, each
+// layer one library that may use only those below it (README.md, Layout):
+// the model (data, input, persist, audio), ui, match with its presentation,
+// screens and extras, and app on top.
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -68,7 +86,7 @@ class Runtime {
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   size_t objectCount() const { return objects_.size(); }
 
-  // Runs one frame of `realDt` seconds (see design notes for the order).
+  // Runs one frame of `realDt` seconds, in the order above.
   void Frame(float realDt);
   bool inFrame() const { return inFrame_; }
 

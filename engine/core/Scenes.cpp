@@ -11,6 +11,12 @@ constexpr int kBackgroundLoadFrames = 2;
 
 void Scenes::Register(const std::string& name, Builder build) { builders_[name] = std::move(build); }
 
+std::vector<std::string> Scenes::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, build] : builders_) names.push_back(name);
+  return names;
+}
+
 void Scenes::LoadNow(const std::string& name) {
   if (!IsRegistered(name)) {
     Log("unknown scene " + name);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,8 @@ class Scenes {
   // Registers (or replaces) the builder of a scene.
   void Register(const std::string& name, Builder build);
   bool IsRegistered(const std::string& name) const { return builders_.count(name) > 0; }
+  // Every registered name, in alphabetical order.
+  std::vector<std::string> Names() const;
   // Replaces the scene: at once when called outside a frame, else at the end
   // of the current frame. Unknown names are logged and ignored.
   void LoadNow(const std::string& name);

@@ -210,9 +210,11 @@ void Input::DisconnectJoystick(int pad) {
   queue_.push_back(std::move(c));
 }
 
-void Input::SetTouches(std::vector<Touch> touches) {
+void Input::SetTouches(std::vector<Touch> touches, int source) {
+  if (source < 0 || source >= kTouchSources) return;
   Change c;
   c.kind = Change::Touches;
+  c.index = source;
   c.touches = std::move(touches);
   queue_.push_back(std::move(c));
 }
@@ -285,7 +287,7 @@ bool Input::Apply(const Change& c, std::array<bool, kKeyCount>& keyToggled,
       return true;
     }
     case Change::Touches:
-      touches_ = c.touches;
+      sourceTouches_[static_cast<size_t>(c.index)] = c.touches;
       return true;
     case Change::TouchSupport:
       touchSupported_ = c.down;
@@ -301,7 +303,7 @@ void Input::BeginFrame() {
   ++framesBegun_;
   prevKeys_ = keys_;
   for (int p = 0; p < kMaxPads; ++p) prevButtons_[p] = pads_[p].buttons;
-  bool touchesChanged = false;
+  std::array<bool, kTouchSources> touchesChanged{};
 
   std::array<bool, kKeyCount> keyToggled{};
   std::array<std::array<bool, kMaxPadButtons>, kMaxPads> buttonToggled{};
@@ -322,13 +324,18 @@ void Input::BeginFrame() {
       later.push_back(std::move(c));
       continue;
     }
-    if (c.kind == Change::Touches) touchesChanged = true;
+    if (c.kind == Change::Touches) touchesChanged[static_cast<size_t>(c.index)] = true;
   }
   // A frame without a new touch list carries the fingers on: they rest where
   // they were, and those that ended are gone.
-  if (!touchesChanged) {
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Ended; });
-    for (Touch& t : touches_) t.phase = Touch::Stationary;
+  touches_.clear();
+  for (size_t s = 0; s < sourceTouches_.size(); ++s) {
+    std::vector<Touch>& list = sourceTouches_[s];
+    if (!touchesChanged[s]) {
+      std::erase_if(list, [](const Touch& t) { return t.phase == Touch::Ended; });
+      for (Touch& t : list) t.phase = Touch::Stationary;
+    }
+    touches_.insert(touches_.end(), list.begin(), list.end());
   }
   touchBegan_ = std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == Touch::Began; });
   queue_.insert(queue_.begin(), std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()));

@@ -101,7 +101,10 @@ class Input : public System {
   void DisconnectJoystick(int pad);
   // The fingers of the frame, with their phases. A frame that gets no new list
   // keeps the last one at rest: Ended fingers go, the others turn Stationary.
-  void SetTouches(std::vector<Touch> touches);
+  // Each source (0 the device backend, 1 an input script) keeps its own list,
+  // so scripted taps mix with real fingers; touches() holds both.
+  static constexpr int kTouchSources = 2;
+  void SetTouches(std::vector<Touch> touches, int source = 0);
   void SetTouchSupported(bool supported);
   void SetAcceleration(Vec3 acceleration);
   // Who turns rumble requests into vibration: called per connected pad with
@@ -145,6 +148,7 @@ class Input : public System {
   std::array<Pad, kMaxPads> pads_{};
   std::array<std::array<bool, kMaxPadButtons>, kMaxPads> prevButtons_{};
   std::vector<Touch> touches_;
+  std::array<std::vector<Touch>, kTouchSources> sourceTouches_;
   bool touchBegan_ = false;
   bool touchSupported_ = false;
   Vec3 acceleration_;

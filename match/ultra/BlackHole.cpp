@@ -6,8 +6,8 @@
 #include "match/Character.h"
 #include "match/FighterVfx.h"
 #include "match/FindInParents.h"
-#include "presentation/Vfx.h"
-#include "presentation/VfxManager.h"
+#include "presentation/vfx/Vfx.h"
+#include "presentation/vfx/VfxManager.h"
 
 namespace tumbleberry {
 

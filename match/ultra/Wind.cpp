@@ -12,8 +12,8 @@
 #include "match/FighterVfx.h"
 #include "match/FindInParents.h"
 #include "match/ultra/UltraBody.h"
-#include "presentation/Vfx.h"
-#include "presentation/VfxManager.h"
+#include "presentation/vfx/Vfx.h"
+#include "presentation/vfx/VfxManager.h"
 
 namespace tumbleberry {
 

@@ -3,14 +3,14 @@
 #include "audio/SoundManager.h"
 #include "data/GameData.h"
 #include "engine/core/Runtime.h"
-#include "extras/GalleryData.h"
+#include "persist/GalleryData.h"
 #include "persist/AchievementManager.h"
 #include "persist/ResolutionManager.h"
 #include "persist/SaveData.h"
 #include "persist/TextData.h"
-#include "presentation/BackgroundBuilder.h"
-#include "screens/front/ScreenTransititon.h"
-#include "screens/front/Splash.h"
+#include "presentation/background/BackgroundBuilder.h"
+#include "ui/ScreenTransititon.h"
+#include "persist/Splash.h"
 
 namespace tumbleberry {
 namespace {

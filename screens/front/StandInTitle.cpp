@@ -12,7 +12,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
 #include "persist/TextData.h"
-#include "screens/front/ScreenTransititon.h"
+#include "ui/ScreenTransititon.h"
 
 namespace tumbleberry {
 

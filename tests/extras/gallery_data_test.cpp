@@ -1,4 +1,4 @@
-#include "extras/GalleryData.h"
+#include "persist/GalleryData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "input/Bot.h"
+#include "match/Bot.h"
 
 #include <gtest/gtest.h>
 

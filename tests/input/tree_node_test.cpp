@@ -1,4 +1,4 @@
-#include "input/TreeNode.h"
+#include "match/TreeNode.h"
 
 #include <gtest/gtest.h>
 

@@ -19,10 +19,10 @@
 #include "match/Gameplay.h"
 #include "match/MatchScene.h"
 #include "match/Team.h"
-#include "presentation/Background.h"
+#include "presentation/background/Background.h"
 #include "screens/front/BootScene.h"
-#include "screens/front/ScreenTransititon.h"
-#include "screens/front/Splash.h"
+#include "ui/ScreenTransititon.h"
+#include "persist/Splash.h"
 #include "tests/support/GameFixture.h"
 
 namespace gameplay_test {

@@ -6,8 +6,8 @@
 
 #include "audio/SoundManager.h"
 #include "engine/render/SpriteRenderer.h"
-#include "presentation/BallTrail.h"
-#include "presentation/VfxManager.h"
+#include "presentation/vfx/BallTrail.h"
+#include "presentation/vfx/VfxManager.h"
 #include "tests/match/ArenaFixture.h"
 
 namespace arena_test {

@@ -7,8 +7,8 @@
 #include "audio/GameplayBGM.h"
 #include "engine/input/Input.h"
 #include "match/Minion.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/ScoreMinigame.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/ScoreMinigame.h"
 #include "tests/match/GameplayFixture.h"
 
 namespace gameplay_test {

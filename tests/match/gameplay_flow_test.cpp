@@ -9,11 +9,11 @@
 #include "match/Goal.h"
 #include "persist/SaveData.h"
 #include "persist/TextData.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/HpBar.h"
-#include "presentation/LabelRound.h"
-#include "presentation/Vfx.h"
-#include "presentation/VfxManager.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/HpBar.h"
+#include "presentation/hud/LabelRound.h"
+#include "presentation/vfx/Vfx.h"
+#include "presentation/vfx/VfxManager.h"
 #include "tests/match/GameplayFixture.h"
 
 namespace gameplay_test {

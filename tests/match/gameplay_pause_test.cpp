@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "match/TimeScale.h"
-#include "presentation/GameCanvas.h"
+#include "presentation/hud/GameCanvas.h"
 #include "tests/match/GameplayFixture.h"
 
 namespace gameplay_test {

@@ -10,8 +10,8 @@
 #include "match/Ball.h"
 #include "match/Goal.h"
 #include "match/Minion.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/IconWin.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/IconWin.h"
 #include "tests/match/GameplayFixture.h"
 
 namespace gameplay_test {

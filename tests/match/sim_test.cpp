@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
-#include "match/Sim.h"
+#include "app/Sim.h"
 
 namespace tumbleberry {
 namespace {

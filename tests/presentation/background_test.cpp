@@ -1,11 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
-#include "presentation/Background.h"
-#include "presentation/BackgroundBuilder.h"
-#include "presentation/PlanetEarth.h"
-#include "presentation/PlanetMars.h"
-#include "presentation/PlanetNeptune.h"
-#include "presentation/PlanetSaturn.h"
-#include "presentation/ScanLines.h"
+#include "presentation/background/Background.h"
+#include "presentation/background/BackgroundBuilder.h"
+#include "presentation/background/PlanetEarth.h"
+#include "presentation/background/PlanetMars.h"
+#include "presentation/background/PlanetNeptune.h"
+#include "presentation/background/PlanetSaturn.h"
+#include "presentation/background/ScanLines.h"
 #include "tests/presentation/LookFixture.h"
 
 namespace look_test {

@@ -11,13 +11,13 @@
 #include "engine/render/Text.h"
 #include "persist/SaveData.h"
 #include "persist/TextData.h"
-#include "presentation/BgUltra.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/HpBar.h"
-#include "presentation/IconWin.h"
-#include "presentation/HudLook.h"
-#include "presentation/MenuLook.h"
-#include "presentation/TouchControls.h"
+#include "presentation/background/BgUltra.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/HpBar.h"
+#include "presentation/hud/IconWin.h"
+#include "presentation/hud/HudLook.h"
+#include "presentation/hud/MenuLook.h"
+#include "presentation/hud/TouchControls.h"
 #include "tests/match/GameplayFixture.h"
 #include "tests/presentation/LookFixture.h"
 
@@ -96,8 +96,8 @@ TEST_F(MatchLookTest, APauseDimsTheArenaAndATapOnResumeGoesBackToTheRound) {
   ASSERT_TRUE(g.canvas->endMenuActive);
   EXPECT_TRUE(menu.dim.get()->activeSelf());
   EXPECT_TRUE(menu.arrow.get()->activeSelf());
-  ASSERT_TRUE(menu.resume.get()->activeSelf());
-  Tap(menu.resume.get()->transform().localPosition.xy());
+  ASSERT_TRUE(g.canvas->resumeMenu.get()->activeSelf());
+  Tap(g.canvas->resumeMenu.get()->transform().localPosition.xy());
   Seconds(0.2f);
   EXPECT_TRUE(g.isActive);
   EXPECT_FALSE(g.canvas->endMenuActive);

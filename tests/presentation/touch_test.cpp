@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/TouchControls.h"
+#include "presentation/hud/TouchControls.h"
 #include "tests/presentation/LookFixture.h"
 
 namespace look_test {

@@ -13,10 +13,10 @@
 #include "match/Character.h"
 #include "match/Gameplay.h"
 #include "persist/TextData.h"
-#include "presentation/BallTrail.h"
-#include "presentation/BgUltra.h"
-#include "presentation/GameCanvas.h"
-#include "presentation/RageBar.h"
+#include "presentation/vfx/BallTrail.h"
+#include "presentation/background/BgUltra.h"
+#include "presentation/hud/GameCanvas.h"
+#include "presentation/hud/RageBar.h"
 #include "screens/front/BootScene.h"
 #include "tests/support/GameFixture.h"
 
@@ -108,14 +108,14 @@ class CanvasTest : public WidgetTest {
 TEST_F(CanvasTest, ArcadeMenuSkipsStageSelect) {
   GameData::instance->isArcade = true;
   canvas_->ShowEndMenu();
-  EXPECT_EQ(canvas_->currentEndMenu, GameCanvas::REMATCH);
+  EXPECT_EQ(canvas_->menu.index, GameCanvas::REMATCH);
   Frames(20);
   EXPECT_FALSE(canvas_->endMenus[GameCanvas::STAGESELECT]->activeSelf());
   EXPECT_TRUE(canvas_->endMenus[GameCanvas::MAINMENU]->activeSelf());
-  canvas_->HoverSetting(canvas_->currentEndMenu + 2);
-  EXPECT_EQ(canvas_->currentEndMenu, GameCanvas::MAINMENU);
-  canvas_->HoverSetting(canvas_->currentEndMenu + 2);
-  EXPECT_EQ(canvas_->currentEndMenu, GameCanvas::REMATCH);
+  canvas_->HoverSetting(canvas_->menu.index + 2);
+  EXPECT_EQ(canvas_->menu.index, GameCanvas::MAINMENU);
+  canvas_->HoverSetting(canvas_->menu.index + 2);
+  EXPECT_EQ(canvas_->menu.index, GameCanvas::REMATCH);
 }
 
 TEST_F(CanvasTest, RematchStartsTheMatchAgainFromRoundOne) {

@@ -3,11 +3,11 @@
 #include "data/Constant.h"
 #include "data/GameData.h"
 #include "engine/render/SpriteRenderer.h"
-#include "presentation/AutoDestroy.h"
-#include "presentation/BtnRage.h"
-#include "presentation/LabelPress.h"
-#include "presentation/UiArrow.h"
-#include "presentation/UpdateSortingLayer.h"
+#include "ui/AutoDestroy.h"
+#include "presentation/hud/BtnRage.h"
+#include "ui/LabelPress.h"
+#include "ui/UiArrow.h"
+#include "ui/UpdateSortingLayer.h"
 #include "tests/presentation/LookFixture.h"
 
 namespace look_test {

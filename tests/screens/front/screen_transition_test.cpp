@@ -7,7 +7,7 @@
 #include "data/GameData.h"
 #include "engine/core/Runtime.h"
 #include "screens/front/BootScene.h"
-#include "screens/front/ScreenTransititon.h"
+#include "ui/ScreenTransititon.h"
 #include "tests/support/GameFixture.h"
 
 namespace transition_test {

@@ -1,4 +1,4 @@
-#include "screens/front/Splash.h"
+#include "persist/Splash.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,0 @@
-#include "presentation/AutoDestroy.h"
-
-#include "engine/core/Runtime.h"
-
-namespace tumbleberry {
-
-void AutoDestroy::Start() { gameObject().runtime().Destroy(&gameObject(), t); }
-
-}  // namespace tumbleberry

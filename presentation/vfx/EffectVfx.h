@@ -1,0 +1,20 @@
+#pragma once
+// A pooled particle burst: Begin plays the emitter (with its children), End stops it.
+#include "presentation/vfx/Vfx.h"
+
+namespace engine {
+class ParticleEmitter;
+}
+
+namespace tumbleberry {
+
+class EffectVfx : public Vfx {
+ public:
+  engine::ParticleEmitter* ps = nullptr;
+
+  void Init() override;
+  void Begin() override;
+  void End() override;
+};
+
+}  // namespace tumbleberry

@@ -1,0 +1,12 @@
+#pragma once
+// A snatch trail image; opaque again when it is freed.
+#include "presentation/vfx/Vfx.h"
+
+namespace tumbleberry {
+
+class SnatchTrail : public Vfx {
+ public:
+  void End() override;
+};
+
+}  // namespace tumbleberry

@@ -1,0 +1,9 @@
+#include "ui/AutoDestroy.h"
+
+#include "engine/core/Runtime.h"
+
+namespace tumbleberry {
+
+void AutoDestroy::Start() { gameObject().runtime().Destroy(&gameObject(), t); }
+
+}  // namespace tumbleberry

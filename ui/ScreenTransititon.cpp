@@ -1,0 +1,117 @@
+#include "ui/ScreenTransititon.h"
+
+#include "audio/SoundManager.h"
+#include "data/Constant.h"
+#include "data/GameData.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "input/Controller.h"
+
+namespace tumbleberry {
+namespace {
+
+void SetShown(const engine::ObjectRef& o, bool shown) {
+  if (engine::GameObject* g = o.get()) g->SetActive(shown);
+}
+
+}  // namespace
+
+void ScreenTransititon::Awake() {
+  if (!engine::KeepFirstInstance(instance, *this)) return;
+  if (minionPre) {
+    engine::GameObject* m = minionPre.Instantiate({}, Cover());
+    m->transform().localPosition = {18, -9.5f, 0};
+    minion = m;
+  }
+  if (engine::GameObject* l = loadingText.get()) l->transform().localPosition = {18, -11.5f, 0};
+  if (engine::GameObject* a = anykeyText.get()) a->transform().localPosition = {18, -11.5f, 0};
+  timer = WAITTIME;
+}
+
+void ScreenTransititon::OnDestroy() { engine::ReleaseInstance(instance, *this); }
+
+engine::GameObject* ScreenTransititon::Cover() { return cover ? cover.get() : &gameObject(); }
+
+void ScreenTransititon::Close(const std::string& scene, float delay, int _type) {
+  auto& rt = gameObject().runtime();
+  if (GameData::instance) GameData::instance->prevLoadedScene = rt.scenes().activeName();
+  type = _type;
+  isClosed = true;
+  pendingScene = scene;
+  SetShown(coverBlack, type == HOWTO);
+  SetShown(loadingText, true);
+  SetShown(anykeyText, false);
+  engine::GameObject* c = Cover();
+  auto& tweens = rt.tweens();
+  tweens.Kill(c);
+  c->transform().SetPosition({COVERX, 0, 0});
+  tweens.MoveX(c, 0, MOVETIME).SetDelay(delay).SetEase(engine::Ease::OutQuad).SetClock(engine::Clock::Real)
+      .OnComplete([this, scene] { OpenScene(scene); });
+  if (engine::GameObject* m = minion.get()) {
+    int look = engine::Random::Range(0, 9);
+    if (dressMascot) dressMascot(*m, look);
+    tweens.Fade(m, 1, CAPTIONFADE).SetDelay(delay + CAPTIONDELAY).SetClock(engine::Clock::Real);
+  }
+  if (engine::GameObject* l = loadingText.get())
+    tweens.Fade(l, 1, CAPTIONFADE).SetDelay(delay + CAPTIONDELAY).SetClock(engine::Clock::Real);
+}
+
+void ScreenTransititon::Open() {
+  engine::GameObject* c = Cover();
+  auto& tweens = gameObject().runtime().tweens();
+  tweens.Kill(c);
+  c->transform().SetPosition({0, 0, 0});
+  tweens.MoveX(c, -COVERX, MOVETIME).SetEase(engine::Ease::OutQuad).SetClock(engine::Clock::Real);
+  if (engine::GameObject* m = minion.get()) tweens.Fade(m, 0, CAPTIONFADE).SetClock(engine::Clock::Real);
+  if (engine::GameObject* l = loadingText.get()) tweens.Fade(l, 0, CAPTIONFADE).SetClock(engine::Clock::Real);
+  type = NORMAL;
+  isClosed = false;
+}
+
+void ScreenTransititon::WaitAnyKey() {
+  if (engine::GameObject* m = minion.get()) m->SetActive(false);
+  SetShown(loadingText, false);
+  SetShown(anykeyText, true);
+}
+
+void ScreenTransititon::OpenScene(const std::string& scene) {
+  if (scene == "Gameplay") {
+    Controller::enableDashLR = true;
+    if (SoundManager* sm = SoundManager::instance) {
+      sm->StopBgm();
+      sm->SetVolumeBgm(1);
+    }
+  } else {
+    Controller::enableDashLR = false;
+  }
+  StartRoutine(AsyncLoad(scene));
+}
+
+engine::Routine ScreenTransititon::AsyncLoad(std::string scene) {
+  co_await engine::WaitFrames(1);
+  load_ = gameObject().runtime().scenes().LoadInBackground(scene);
+  while (load_ && !load_->isDone) co_await engine::WaitFrames(1);
+}
+
+void ScreenTransititon::Update() {
+  if (!Constant::EXPOMODE || Constant::DEMOMODE) return;
+  bool anyDown = engine::Input::HasCurrent() && engine::Input::Current().AnyKeyDown();
+  // The engine reports presses, not holds: a press keeps the machine awake.
+  if (anyDown || type == HOWTO) timer = WAITTIME;
+  const std::string& active = gameObject().runtime().scenes().activeName();
+  if (active == "Title" || active == "SelectLanguageFirst" || active == "Opening") return;
+  if (GameData::instance && GameData::instance->isAttractMode) return;
+  if (anyDown) {
+    timer = WAITTIME;
+  } else if (timer < 0) {
+    timer = WAITTIME;
+    Close("Title", 0.2f, NORMAL);
+    return;
+  }
+  timer -= engine::Time::deltaTime();
+}
+
+}  // namespace tumbleberry
