@@ -12,6 +12,16 @@ HEAD = re.compile(r'<svg[^>]*viewBox="([^"]+)"[^>]*>')
 PX = 40.0
 
 
+def inline_file(rel, prefix):
+    """The viewBox and body of a generated SVG, its ids prefixed so that several copies can share a page."""
+    text = open(os.path.join(ART, rel)).read()
+    m = HEAD.search(text)
+    body = text[m.end():text.rindex("</svg>")]
+    body = re.sub(r'id="([^"]+)"', lambda g: 'id="%s%s"' % (prefix, g.group(1)), body)
+    body = re.sub(r'url\(#([^)]+)\)', lambda g: 'url(#%s%s)' % (prefix, g.group(1)), body)
+    return m.group(1), body
+
+
 class Composer:
     def __init__(self, reg=None, w=1920, h=1080):
         self.doc = Doc(w, h)
@@ -24,14 +34,9 @@ class Composer:
 
     def _inline(self, name):
         e = self.sprites[name]
-        text = open(os.path.join(ART, e["file"])).read()
-        m = HEAD.search(text)
-        body = text[m.end():text.rindex("</svg>")]
-        pre = "c%d" % self.n
+        vb, body = inline_file(e["file"], "c%d" % self.n)
         self.n += 1
-        body = re.sub(r'id="([^"]+)"', lambda g: 'id="%s%s"' % (pre, g.group(1)), body)
-        body = re.sub(r'url\(#([^)]+)\)', lambda g: 'url(#%s%s)' % (pre, g.group(1)), body)
-        return e, m.group(1), body
+        return e, vb, body
 
     def place(self, name, x, y, scale=1.0, flip=False, opacity=1.0, rot=0.0, ui=False):
         """World position of the sprite's pivot (or canvas pixels when ui)."""

@@ -1,6 +1,6 @@
 """HUD and interface pictures: team panels, hit-point pips, rage bars, won-round
 icons, timer, round captions, player markers, touch controls, button glyphs,
-menu panel, title logo and the small widgets of the menu screens.
+menu panel and the small widgets of the menu screens.
 
 UI sprites are sized in pixels of a 1920x1080 canvas; the round captions,
 player markers and menu panel live in the arena and are sized in world units."""
@@ -246,6 +246,11 @@ PLATFORM_GLYPHS = {  # platform: (square, cross, circle) as (label, colour)
 
 def icon_button(platform, idx):
     label, col = PLATFORM_GLYPHS[platform][idx]
+    return glyph_button(platform, label, col)
+
+
+def glyph_button(platform, label, col):
+    """A face-button glyph: a round pad button, or a key cap on a keyboard (platform 3)."""
     doc = Doc(64, 64)
     if platform == 3:
         doc.rect(6, 8, 52, 50, rx=10, fill="#3a3352", stroke=OUTLINE, stroke_width=4)
@@ -265,29 +270,6 @@ def menu_panel():
     doc.rect(20, 20, w - 40, h - 40, rx=26, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.25)
     doc.path("M40 20 H%.1f" % (w * 0.45), stroke=PURPLE, stroke_width=8, stroke_linecap="round")
     doc.path("M%.1f %.1f H%.1f" % (w * 0.55, h - 20, w - 40), stroke=YELLOW, stroke_width=8, stroke_linecap="round")
-    return doc
-
-
-def title_logo():
-    w, h = 1300, 420
-    doc = Doc(w, h)
-    # berry emblem behind the lettering
-    doc.circle(650, 190, 170, fill=doc.glow("#ffe9ff", inner_op=0.5))
-    s = "Tumbleberry"
-    size = 200
-    x0 = 650
-    for k in range(6, 0, -1):
-        doc.text(x0 + k * 4, 250 + k * 5, s, size, fill="#3a0a52", stroke="#3a0a52", sw=44, italic=True)
-    doc.text(x0, 250, s, size, fill=doc.linear([(0.2, "#fff27a"), (0.5, "#ffc21a"), (0.52, "#ff8a1a"), (0.8, "#ff4fa0")]), stroke=OUTLINE,
-             sw=30, italic=True)
-    doc.text(x0, 244, s, size, fill="none", stroke="#ffffff", sw=3, italic=True, opacity=0.7)
-    # two berries as the dots of the title
-    for bx, col in ((150, PURPLE), (1170, YELLOW)):
-        doc.circle(bx, 330, 44, fill=doc.radial(col, hi=0.6), stroke=OUTLINE, stroke_width=8)
-        doc.ellipse(bx - 14, 314, 13, 8, fill="#ffffff", opacity=0.8)
-        doc.path("M%d 288 q-12 -16 -2 -24 q8 10 2 24 Z M%d 288 q12 -14 22 -10 q-8 12 -22 10 Z" % (bx, bx), fill="#4caf50",
-                 stroke=OUTLINE, stroke_width=3)
-    doc.path("M300 340 Q650 400 1000 340", fill="none", stroke="#ffffff", stroke_width=10, stroke_linecap="round", opacity=0.8)
     return doc
 
 
@@ -361,7 +343,6 @@ def build(reg):
         for platform in range(4):
             n = platform + 4 * idx
             ui(reg, "ui_icon_button_%d" % n, icon_button(platform, idx), "icon_button_%d" % n, 64, 64)
-    ui(reg, "title_logo", title_logo(), "title_logo", 1300, 420)
     doc = Doc(640, 70)
     doc.text(320, 50, "PRESS ANY BUTTON", 46, fill="#ffffff", sw=8, italic=True)
     ui(reg, "hud_label_press_0", doc, "label_press_0", 640, 70)
