@@ -7,6 +7,7 @@
 #include "extras/Opening.h"
 #include "match/MatchScene.h"
 #include "screens/front/BootScene.h"
+#include "screens/front/MainMenuScene.h"
 #include "screens/front/StandInTitle.h"
 
 namespace tumbleberry {
@@ -24,8 +25,8 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"Title", "SelectLanguageFirst", "MainMenu", "BattleSettings", "StageSelect", "CharSelect",
-                           "ArcadeEnemy", "Continue", "Story", "Thanks"})
+  for (const char* menu : {"Title", "SelectLanguageFirst", "BattleSettings", "StageSelect", "CharSelect",
+                           "ArcadeEnemy", "Continue", "Story", "Thanks", "Gallery", "Credits", "Options"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
     MatchStart match;
@@ -33,6 +34,7 @@ void RegisterScenes(engine::Runtime& rt) {
     return ParseMatchStart({}, match, error) && ApplyMatchStart(match, error);
   };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
+  scenes.Register("MainMenu", withManagers(BuildMainMenuScene));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 
