@@ -36,7 +36,7 @@ bool IsMatchOption(const std::string& a) {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions r;
-  Options& o = r.options;
+  CommandLine& o = r.options;
   auto fail = [&r](std::string msg) {
     r.error = std::move(msg);
     return r;

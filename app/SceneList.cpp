@@ -9,6 +9,7 @@
 #include "screens/front/BootScene.h"
 #include "screens/front/MainMenuScene.h"
 #include "screens/front/StandInTitle.h"
+#include "screens/options/OptionsScene.h"
 
 namespace tumbleberry {
 
@@ -26,7 +27,7 @@ void RegisterScenes(engine::Runtime& rt) {
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
   for (const char* menu : {"Title", "SelectLanguageFirst", "BattleSettings", "StageSelect", "CharSelect",
-                           "ArcadeEnemy", "Continue", "Story", "Thanks", "Gallery", "Credits", "Options"})
+                           "ArcadeEnemy", "Continue", "Story", "Thanks", "Gallery", "Credits"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
     MatchStart match;
@@ -35,6 +36,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
   scenes.Register("MainMenu", withManagers(BuildMainMenuScene));
+  scenes.Register("Options", withManagers(BuildOptionsScene));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 
