@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +18,29 @@ constexpr int kBufferFrames = 1024;
 
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
+void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA's library prints its own lines to standard error while SDL probes for
+// a device (nine of them on a machine without a sound card) before SDL
+// reports the failure, which the game logs once. SDL loads the library by
+// name at run time; loaded here first, it is the same library, so its error
+// handler is ours. Without ALSA there is nothing to silence.
+void QuietAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set) set(&SilentAlsa);
+  // Kept loaded: SDL and the handler use it until the process ends.
+}
+
 }  // namespace
 
 std::shared_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("cannot start SDL audio: ") + SDL_GetError();
     return nullptr;
