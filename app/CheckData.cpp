@@ -1,5 +1,8 @@
 #include "app/CheckData.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "audio/SoundCheck.h"
 #include "data/GameData.h"
 #include "data/GameDataCheck.h"
@@ -30,14 +33,21 @@ void CheckGameDataFile(std::vector<std::string>& out, int& totalGallery) {
 void CheckBindings(std::vector<std::string>& out) {
   engine::Input input;
   std::string error;
-  std::string file = engine::Resources::Root() + "/input/bindings.json";
-  if (!input.LoadBindingsFile(file, error)) out.push_back("input/bindings.json: " + error);
+  std::optional<std::string> text = engine::Resources::LoadText("input/bindings");
+  if (!text) out.push_back("input/bindings.json: cannot be read");
+  else if (!input.LoadBindings(*text, error)) out.push_back("input/bindings.json: " + error);
 }
 
 }  // namespace
 
 std::vector<std::string> CheckAllData() {
   std::vector<std::string> out;
+  // Without the folder every file would be reported missing, one line each.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(engine::Resources::Root(), ec)) {
+    out.push_back(engine::Resources::Root() + ": no such assets folder");
+    return out;
+  }
   int totalGallery = -1;
   CheckGameDataFile(out, totalGallery);
   CheckTextFiles(totalGallery, out);

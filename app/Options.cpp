@@ -32,6 +32,17 @@ bool IsMatchOption(const std::string& a) {
   return a == "--versus" || a == "--mode" || a == "--rounds" || a == "--purple" || a == "--yellow";
 }
 
+// What an option that the game and sim share needs as its value; nullptr for any other.
+const char* CommonValueOption(const std::string& a) {
+  if (a == "--data-dir" || a == "--assets") return "a folder";
+  if (a == "--log-file") return "a file name";
+  return nullptr;
+}
+
+std::string& CommonValue(const std::string& a, Options& o) {
+  return a == "--data-dir" ? o.dataDir : a == "--log-file" ? o.logFile : o.assetsDir;
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -52,14 +63,20 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (a == "sim" && i == 0) {
       o.sim = true;
       o.headless = true;
-      // The simulation's own options; the common ones below still apply.
+      // The simulation's own options; the folders, the log file and --help read as the game's.
       for (++i; i < args.size(); ++i) {
-        if (args[i] == "--data-dir" || args[i] == "--log-file" || args[i] == "--assets") {
-          if (i + 1 >= args.size()) return fail("missing value for " + args[i]);
-          std::string& dst = args[i] == "--data-dir" ? o.dataDir : args[i] == "--log-file" ? o.logFile : o.assetsDir;
-          dst = args[++i];
+        const std::string& s = args[i];
+        auto simValue = [&](std::string& out) {
+          if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+          out = args[++i];
+          return true;
+        };
+        if (s == "--help" || s == "-h") {
+          o.help = true;
+        } else if (const char* need = CommonValueOption(s)) {
+          if (!simValue(CommonValue(s, o))) return fail(s + " needs " + need);
         } else {
-          o.simArgs.push_back(args[i]);
+          o.simArgs.push_back(s);
         }
       }
       return r;
@@ -83,12 +100,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       uint64_t s = 0;
       if (!value(v) || !ParseU64(v, s)) return fail("--seed needs a whole number, 0 or more");
       o.seed = s;
-    } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return fail("--data-dir needs a folder");
-    } else if (a == "--log-file") {
-      if (!value(o.logFile)) return fail("--log-file needs a file name");
-    } else if (a == "--assets") {
-      if (!value(o.assetsDir)) return fail("--assets needs a folder");
+    } else if (const char* need = CommonValueOption(a)) {
+      if (!value(CommonValue(a, o))) return fail(a + " needs " + need);
     } else if (a == "--scene") {
       if (!value(o.scene)) return fail("--scene needs a scene name");
     } else if (a == "--input-script") {

@@ -1,12 +1,12 @@
 #include "audio/SoundCheck.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
 #include "audio/BGMLoader.h"
 #include "audio/ChiptuneLoader.h"
+#include "audio/SoundList.h"
 #include "audio/SoundManager.h"
 #include "engine/res/Resources.h"
 
@@ -16,27 +16,13 @@ namespace {
 const char* kSoundList = "sounds/sound_list";
 constexpr int kFighters = 11;
 
-// The clips the sound list assigns to the game's objects, by array and by field.
+// The clips the sound list assigns to the game's objects.
 void ListedPaths(std::set<std::string>& paths, std::vector<std::string>& out) {
+  const std::string file = engine::Resources::RelativeName(engine::Resources::Find(kSoundList));
   std::optional<std::string> text = engine::Resources::LoadText(kSoundList);
-  if (!text) {
-    out.push_back(std::string(kSoundList) + ": missing");
-    return;
-  }
-  nlohmann::json list = nlohmann::json::parse(*text, nullptr, false);
-  if (!list.is_object()) {
-    out.push_back(std::string(kSoundList) + ": not a JSON object");
-    return;
-  }
-  auto add = [&](const nlohmann::json& v) {
-    if (v.is_string()) paths.insert(v.get<std::string>());
-  };
-  if (auto arrays = list.find("arrays"); arrays != list.end() && arrays->is_object())
-    for (const auto& [owner, clips] : arrays->items())
-      if (clips.is_array())
-        for (const auto& c : clips) add(c);
-  if (auto fields = list.find("fields"); fields != list.end() && fields->is_object())
-    for (const auto& [owner, clip] : fields->items()) add(clip);
+  std::string error;
+  if (!text) out.push_back(std::string(kSoundList) + ".json: file not found");
+  else if (!SoundList::ReadPaths(*text, paths, error)) out.push_back(file + ": " + error);
 }
 
 }  // namespace

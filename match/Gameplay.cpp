@@ -58,7 +58,7 @@ Team* Gameplay::OtherTeam(const Team* _team) {
   return _team == &teams[0] ? &teams[1] : &teams[0];
 }
 
-void Gameplay::AddCoins(int amount) { Splash::SetCoin(Splash::GetCoin() + amount); }
+void Gameplay::AddCoins(int amount) { Splash::AddCoin(amount); }
 
 RageBar* Gameplay::RageBarOf(const Character* c) const {
   if (!c || !c->team) return nullptr;

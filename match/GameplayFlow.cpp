@@ -227,6 +227,11 @@ void Gameplay::CheckControllerLoss() {
     rebuild = true;
   } else if (HumanControllers() < totalHuman) {
     rebuild = true;
+  } else if (gd->controllerUpdate && !gd->isArcade && !isBotFight && totalHuman > 0) {
+    // The controllers were rebuilt while the pause was not ready (just after a resume), and
+    // the next device check cleared the change: the fighters still hold the controllers
+    // that rebuild destroyed, and would play on with nobody at their controls.
+    rebuild = true;
   }
   if (!rebuild) return;
   Pause();

@@ -15,6 +15,12 @@ void Splash::SetCoin(int value) {
   if (engine::PreferenceStore::HasCurrent()) engine::PreferenceStore::Current().SetInt(kCoinKey, value);
 }
 
+int Splash::AddCoin(int delta) {
+  if (engine::PreferenceStore::HasCurrent()) coin = engine::PreferenceStore::Current().AddInt(kCoinKey, delta, 0);
+  else coin += delta;
+  return coin;
+}
+
 void Splash::Start() {
   GetCoin();
   gameObject().runtime().scenes().LoadNow(nextScene);

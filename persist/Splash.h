@@ -14,6 +14,9 @@ class Splash : public engine::Component {
   static int GetCoin();
   // Stores the balance at once.
   static void SetCoin(int value);
+  // Adds `delta` to the stored balance (not the cached one) at once and returns the new
+  // balance: a second copy of the game paying into the same wallet loses nothing.
+  static int AddCoin(int delta);
 
   // The scene that follows the boot scene.
   static inline const char* nextScene = "Opening";

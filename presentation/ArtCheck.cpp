@@ -1,6 +1,7 @@
 #include "presentation/ArtCheck.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/render/ArtManifest.h"
@@ -10,6 +11,8 @@
 
 namespace tumbleberry {
 namespace {
+
+constexpr const char* kManifest = "art/manifest.json";
 
 std::string N(const std::string& stem, int i) { return stem + "_" + std::to_string(i); }
 
@@ -58,14 +61,19 @@ void RequestedArt(std::vector<std::string>& sprites, std::vector<std::string>& s
 void CheckArtFiles(std::vector<std::string>& out) {
   engine::ArtManifest manifest;
   std::string error;
-  if (!manifest.LoadFile(engine::Resources::Root() + "/art/manifest.json", error)) {
-    out.push_back("art/manifest.json: " + error);
+  std::optional<std::string> text = engine::Resources::LoadText("art/manifest");
+  if (!text) {
+    out.push_back(std::string(kManifest) + ": cannot be read");
+    return;
+  }
+  if (!manifest.Parse(*text, engine::Resources::Root() + "/art", error)) {
+    out.push_back(std::string(kManifest) + ": " + error);
     return;
   }
   std::vector<std::string> sprites, sets;
   RequestedArt(sprites, sets);
   // One line per name, in a stable order, however often it is asked for.
-  std::set<std::string> missing;
+  std::set<std::string> missing, badFrames;
   for (const std::string& s : sprites)
     if (manifest.FindSprite(s) < 0) missing.insert(s);
   for (const std::string& s : sets) {
@@ -74,11 +82,15 @@ void CheckArtFiles(std::vector<std::string>& out) {
       missing.insert(s);
       continue;
     }
+    // A frame names a sprite of the manifest itself, so the fault is in the manifest.
     for (const engine::AnimationState& st : set->states)
       for (const std::string& f : st.frames)
-        if (manifest.FindSprite(f) < 0) missing.insert(f);
+        if (manifest.FindSprite(f) < 0)
+          badFrames.insert(std::string(kManifest) + ": animations." + s + ".states." + st.name +
+                           ".frames: no sprite named \"" + f + "\"");
   }
   for (const std::string& m : missing) out.push_back("art/" + m + ": missing");
+  out.insert(out.end(), badFrames.begin(), badFrames.end());
 }
 
 }  // namespace tumbleberry

@@ -7,7 +7,9 @@
 namespace tumbleberry {
 
 // Appends "art/<name>: missing" for every requested sprite or set the
-// shipped manifest lacks (and one line when the manifest cannot be read).
+// shipped manifest lacks, a line naming the manifest and the field for every
+// frame of a requested set that names no sprite, and one line when the
+// manifest cannot be read.
 void CheckArtFiles(std::vector<std::string>& out);
 
 // The names the game asks for: the presentation's own list and the

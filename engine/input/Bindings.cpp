@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/res/JsonRecord.h"
+
 namespace engine {
 namespace {
 
@@ -152,29 +154,27 @@ bool Bindings::Parse(std::string_view jsonText, Bindings& out, std::string& erro
     return true;
   };
   json doc;
-  try {
-    doc = json::parse(jsonText, watch);
-  } catch (const json::parse_error& e) {
-    error = std::string("bindings are not valid JSON: ") + e.what();
+  if (!ParseJson(jsonText, doc, error, watch)) {
+    error = "not valid JSON: " + error;
     return false;
   }
   if (!twice.empty()) {
-    error = "bindings: \"" + twice + "\" is bound more than once";
+    error = "\"" + twice + "\" is bound more than once";
     return false;
   }
   if (!doc.is_object()) {
-    error = "bindings must be a JSON object with \"buttons\" and \"axes\"";
+    error = "must be a JSON object with \"buttons\" and \"axes\"";
     return false;
   }
   Bindings parsed;
   for (auto section = doc.begin(); section != doc.end(); ++section) {
     const std::string& kind = section.key();
     if (kind != "buttons" && kind != "axes") {
-      error = "bindings: unknown section \"" + kind + "\"";
+      error = "unknown section \"" + kind + "\"";
       return false;
     }
     if (!section.value().is_object()) {
-      error = "bindings: \"" + kind + "\" must be an object of named entries";
+      error = "\"" + kind + "\" must be an object of named entries";
       return false;
     }
     for (auto entry = section.value().begin(); entry != section.value().end(); ++entry) {

@@ -44,7 +44,7 @@ bool Input::LoadBindingsFile(const std::string& path, std::string& error) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
   if (!file || !(text << file.rdbuf())) {
-    error = "cannot read bindings file " + path;
+    error = path + ": cannot be read";
     return false;
   }
   if (!LoadBindings(text.str(), error)) {

@@ -1,8 +1,12 @@
 #include "engine/render/ArtManifest.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/res/JsonRecord.h"
 
 namespace engine {
 namespace {
@@ -19,14 +23,24 @@ bool SafeRelativePath(const std::string& p) {
   return p.find('\\') == std::string::npos;
 }
 
+// A number that fits a float; a double beyond its range would not convert.
+bool ReadFloat(const json& v, float& out) {
+  if (!v.is_number()) return false;
+  double d = v.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
 bool ReadVec2(const json& j, const char* key, Vec2& out, std::string& error, const std::string& where) {
   if (!j.contains(key)) return true;
   const json& v = j[key];
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+  Vec2 read;
+  if (!v.is_array() || v.size() != 2 || !ReadFloat(v[0], read.x) || !ReadFloat(v[1], read.y)) {
     error = where + "." + key + ": expected [x, y]";
     return false;
   }
-  out = {v[0].get<float>(), v[1].get<float>()};
+  out = read;
   return true;
 }
 
@@ -74,8 +88,9 @@ bool ArtManifest::LoadFile(const std::string& path, std::string& error) {
 
 bool ArtManifest::Parse(std::string_view text, const std::string& baseDir, std::string& error) {
   Clear();
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  json root;
+  if (!ParseJson(text, root, error)) return false;
+  if (!root.is_object()) {
     error = "not a JSON object";
     return false;
   }
@@ -120,10 +135,8 @@ bool ArtManifest::Parse(std::string_view text, const std::string& baseDir, std::
           if (!f.is_string()) return fail(swhere + ".frames: expected sprite names");
           state.frames.push_back(f.get<std::string>());
         }
-        if (st.contains("fps")) {
-          if (!st["fps"].is_number() || st["fps"].get<float>() <= 0) return fail(swhere + ".fps: expected > 0");
-          state.fps = st["fps"].get<float>();
-        }
+        if (st.contains("fps") && (!ReadFloat(st["fps"], state.fps) || state.fps <= 0))
+          return fail(swhere + ".fps: expected > 0");
         if (st.contains("loop")) state.loop = st["loop"].is_boolean() && st["loop"].get<bool>();
         if (st.contains("next") && st["next"].is_string()) state.next = st["next"].get<std::string>();
         set.states.push_back(std::move(state));

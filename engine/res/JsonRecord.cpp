@@ -31,12 +31,23 @@ std::string Untagged(const char* what) {
   return message;
 }
 
+// Thrown from the parse callback to stop at the first value nested too deep.
+struct TooDeep {};
+
 }  // namespace
 
-bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error) {
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error,
+               const nlohmann::json::parser_callback_t& watch) {
+  using Event = nlohmann::json::parse_event_t;
+  auto limit = [&watch](int depth, Event event, nlohmann::json& parsed) {
+    if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxJsonDepth) throw TooDeep{};
+    return !watch || watch(depth, event, parsed);
+  };
   try {
-    out = nlohmann::json::parse(text.begin(), text.end());
+    out = nlohmann::json::parse(text.begin(), text.end(), limit);
     return true;
+  } catch (const TooDeep&) {
+    error = "parse error: arrays and objects nested more than " + std::to_string(kMaxJsonDepth) + " deep";
   } catch (const nlohmann::json::parse_error& e) {
     std::string message = Untagged(e.what());
     if (message.rfind("parse error at line", 0) == 0) {

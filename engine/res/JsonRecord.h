@@ -38,9 +38,16 @@ bool ReadJson(const nlohmann::json& j, T& out, std::string& error, std::vector<s
   }
 }
 
+// The deepest nesting of arrays and objects an outside file may have: far more than any
+// file of the game needs, far less than would exhaust the stack of code that walks it.
+inline constexpr int kMaxJsonDepth = 64;
+
 // Parses JSON text (a leading UTF-8 byte-order mark is allowed) into `out`; on a syntax
-// error `error` reads "parse error at line L, column C: ...". Never throws.
-bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error);
+// error, a number too large for a double or nesting deeper than kMaxJsonDepth, `error` reads
+// "parse error at line L, column C: ..." (or "parse error: ..."). `watch`, when given, sees
+// every parse event, as nlohmann::json::parse's callback does. Never throws.
+bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error,
+               const nlohmann::json::parser_callback_t& watch = nullptr);
 
 // Loads text resource `path` (no extension) and parses it. `file` receives the name used in
 // messages (the file relative to the resource root); errors start with it. Never throws.

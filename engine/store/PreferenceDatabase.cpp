@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -54,7 +55,7 @@ bool Exec(sqlite3* db, const char* sql, std::string& why) {
 PreferenceDatabase::~PreferenceDatabase() { Close(); }
 
 void PreferenceDatabase::Close() {
-  for (sqlite3_stmt** s : {&put_, &erase_, &eraseAll_}) {
+  for (sqlite3_stmt** s : {&put_, &erase_, &eraseAll_, &select_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
@@ -67,12 +68,12 @@ PreferenceDatabase::OpenResult PreferenceDatabase::Classify(int code, bool exist
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
     case SQLITE_FORMAT:
       return OpenResult::kDamaged;
     default:
-      // Busy, locked, read-only, full disk, out of memory: the file may well be sound.
+      // Busy, locked, read-only, no access, a full disk (SQLite reports it as an I/O error
+      // when it cannot make its shared-memory file), out of memory: the file may well be
+      // sound, and moving it aside would lose the player's progress.
       return OpenResult::kFailed;
   }
 }
@@ -89,7 +90,7 @@ PreferenceDatabase::OpenResult PreferenceDatabase::Open(const std::string& path,
     why = "cannot open: " + Message(db_);
     result = Classify(rc, existed);
   } else {
-    sqlite3_busy_timeout(db_, 250);  // another running copy of the game holds locks for milliseconds
+    sqlite3_busy_timeout(db_, 1000);  // another running copy of the game holds locks for milliseconds
     // Until the file has passed its check, closing must not fold a journal into it: a damaged
     // file is kept aside exactly as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -159,6 +160,7 @@ PreferenceDatabase::OpenResult PreferenceDatabase::Prepare(std::string& why) {
        " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
       {&erase_, "DELETE FROM preferences WHERE key = ?1"},
       {&eraseAll_, "DELETE FROM preferences"},
+      {&select_, "SELECT kind, value FROM preferences WHERE key = ?1"},
   };
   for (const Sql& s : all) {
     if (sqlite3_prepare_v3(db_, s.text, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) != SQLITE_OK) {
@@ -213,25 +215,94 @@ bool PreferenceDatabase::Finish(sqlite3_stmt* stmt, std::string& why) {
   return rc == SQLITE_DONE;
 }
 
-bool PreferenceDatabase::Put(std::string_view key, const PreferenceStore::Value& v, std::string& why) {
+bool PreferenceDatabase::Bind(sqlite3_stmt* stmt, std::string_view key, const PreferenceStore::Value& v,
+                              std::string& why) {
   const std::string* text = std::get_if<std::string>(&v);
   if (TooLong(key) || (text && TooLong(*text))) {
     why = "key or value too long";
     return false;
   }
-  sqlite3_bind_text(put_, 1, Bytes(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(stmt, 1, Bytes(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   if (const int* i = std::get_if<int>(&v)) {
-    sqlite3_bind_int(put_, 2, kIntKind);
-    sqlite3_bind_int64(put_, 3, *i);
+    sqlite3_bind_int(stmt, 2, kIntKind);
+    sqlite3_bind_int64(stmt, 3, *i);
   } else if (const float* f = std::get_if<float>(&v)) {
-    sqlite3_bind_int(put_, 2, kFloatKind);
-    if (std::isnan(*f)) sqlite3_bind_null(put_, 3);
-    else sqlite3_bind_double(put_, 3, *f);
+    sqlite3_bind_int(stmt, 2, kFloatKind);
+    if (std::isnan(*f)) sqlite3_bind_null(stmt, 3);
+    else sqlite3_bind_double(stmt, 3, *f);
   } else {
-    sqlite3_bind_int(put_, 2, kStringKind);
-    sqlite3_bind_text(put_, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(stmt, 2, kStringKind);
+    sqlite3_bind_text(stmt, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
   }
-  return Finish(put_, why);
+  return true;
+}
+
+bool PreferenceDatabase::Put(std::string_view key, const PreferenceStore::Value& v, std::string& why) {
+  return Bind(put_, key, v, why) && Finish(put_, why);
+}
+
+bool PreferenceDatabase::Add(std::string_view key, int delta, int def, int& total, std::string& why) {
+  if (TooLong(key)) {
+    why = "key too long";
+    return false;
+  }
+  // IMMEDIATE takes the write lock before the read, so no other copy can slip a write
+  // between what is read here and what is written.
+  if (!Exec(db_, "BEGIN IMMEDIATE", why)) return false;
+  sqlite3_bind_text(select_, 1, Bytes(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_int64 current = def;
+  int rc = sqlite3_step(select_);
+  if (rc == SQLITE_ROW && sqlite3_column_int(select_, 0) == kIntKind &&
+      sqlite3_column_type(select_, 1) == SQLITE_INTEGER) {
+    sqlite3_int64 v = sqlite3_column_int64(select_, 1);
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) current = v;
+  }
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) why = Message(db_);
+  sqlite3_reset(select_);
+  sqlite3_clear_bindings(select_);
+  const sqlite3_int64 sum = std::clamp<sqlite3_int64>(current + delta, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max());
+  if ((rc == SQLITE_ROW || rc == SQLITE_DONE) && Put(key, static_cast<int>(sum), why) && Exec(db_, "COMMIT", why)) {
+    total = static_cast<int>(sum);
+    return true;
+  }
+  std::string ignored;
+  Exec(db_, "ROLLBACK", ignored);
+  return false;
+}
+
+namespace {
+
+// A file name as the path of an SQLite URI: the three characters URIs give a meaning.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%') out += "%25";
+    else if (c == '?') out += "%3f";
+    else if (c == '#') out += "%23";
+    else out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool PreferenceDatabase::ReadOnly(const std::string& path, Rows& rows, std::string& why) {
+  // First as any reader would; then as an unchanging file, which needs no shared-memory
+  // file beside it (a read-only folder or a full disk cannot make one).
+  for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+    PreferenceDatabase db;
+    std::string uri = "file:" + UriPath(path) + mode;
+    if (sqlite3_open_v2(uri.c_str(), &db.db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+      why = Message(db.db_);
+      continue;
+    }
+    sqlite3_busy_timeout(db.db_, 250);
+    std::string notes;
+    if (db.Load(true, rows, why, notes) == OpenResult::kOk) return true;
+    rows.clear();
+  }
+  return false;
 }
 
 bool PreferenceDatabase::Erase(std::string_view key, std::string& why) {

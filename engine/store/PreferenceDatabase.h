@@ -17,7 +17,7 @@ class PreferenceDatabase {
   enum class OpenResult {
     kOk,
     kDamaged,  // the file is there but is no usable store: set it aside and start again
-    kFailed,   // no store can be made now (no folder, file busy, out of memory)
+    kFailed,   // no store can be written now (read-only, full disk, no access, busy); the file is kept
   };
   using Rows = std::map<std::string, PreferenceStore::Value, std::less<>>;
 
@@ -34,6 +34,14 @@ class PreferenceDatabase {
   bool Put(std::string_view key, const PreferenceStore::Value& v, std::string& why);
   bool Erase(std::string_view key, std::string& why);
   bool EraseAll(std::string& why);
+  // Adds `delta` to the int under `key` (`def` when it holds no int) in one transaction
+  // against the file, so that another copy of the game writing the same key loses nothing.
+  // `total` gets the stored sum, clamped to the int range.
+  bool Add(std::string_view key, int delta, int def, int& total, std::string& why);
+
+  // Reads every row of the file at `path` without writing anything, for a store that cannot
+  // be opened for writing; false (with `why`) when even that is not possible.
+  static bool ReadOnly(const std::string& path, Rows& rows, std::string& why);
 
  private:
   OpenResult Check(bool existed, std::string& why);
@@ -41,12 +49,14 @@ class PreferenceDatabase {
   OpenResult Load(bool existed, Rows& rows, std::string& why, std::string& notes);
   OpenResult Classify(int code, bool existed) const;
   bool Finish(sqlite3_stmt* stmt, std::string& why);
+  bool Bind(sqlite3_stmt* stmt, std::string_view key, const PreferenceStore::Value& v, std::string& why);
   void Close();
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* put_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
 };
 
 }  // namespace engine

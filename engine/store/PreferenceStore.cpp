@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -91,14 +92,22 @@ void PreferenceStore::Close() {
   db_.reset();
   values_.clear();
   writeFailing_ = false;
+  inMemory_ = false;
 }
 
 bool PreferenceStore::Open(const std::string& path) {
   Close();
   path_ = path;
+  // The game plays on with what could be read; the one line says why nothing will be kept.
   auto fail = [&](const std::string& why) {
     Close();
-    Log("preference store " + path + ": " + why + "; settings will not be kept");
+    inMemory_ = true;
+    std::error_code ec;
+    std::string unread;  // why the values could not be read either; the line's reason is enough
+    std::string read;
+    if (fs::is_regular_file(path, ec) && PreferenceDatabase::ReadOnly(path, values_, unread) && !values_.empty())
+      read = "; its values are read, ";
+    Log("preference store " + path + ": " + why + (read.empty() ? "; " : read) + "settings will not be kept");
     return false;
   };
 
@@ -107,6 +116,7 @@ bool PreferenceStore::Open(const std::string& path) {
   if (!parent.empty() && !fs::is_directory(parent, ec) && !fs::create_directories(parent, ec)) {
     return fail("cannot create folder " + parent.string() + (ec ? ": " + ec.message() : ""));
   }
+  if (fs::is_directory(path, ec)) return fail("is a folder, not a file; it is left as it is");
   if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) return fail("not a regular file");
 
   auto db = std::make_unique<PreferenceDatabase>();
@@ -157,31 +167,44 @@ void PreferenceStore::SetFloat(std::string_view key, float v) { Put(key, v); }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view v) { Put(key, std::string(v)); }
 
-void PreferenceStore::Put(std::string_view key, Value v) {
+bool PreferenceStore::KeepsChanges() const { return db_ || inMemory_; }
+
+template <class Write>
+void PreferenceStore::ToDisk(Write write) {
   if (!db_) return;
   std::string why;
-  if (db_->Put(key, v, why)) writeFailing_ = false;
+  if (write(*db_, why)) writeFailing_ = false;
   else WriteFailed(why);
+}
+
+void PreferenceStore::Put(std::string_view key, Value v) {
+  if (!KeepsChanges()) return;
+  ToDisk([&](PreferenceDatabase& db, std::string& why) { return db.Put(key, v, why); });
   // The running game sees its own writes even when the disk refused one.
-  auto it = values_.find(key);
-  if (it != values_.end()) it->second = std::move(v);
-  else values_.emplace(std::string(key), std::move(v));
+  values_.insert_or_assign(std::string(key), std::move(v));
+}
+
+int PreferenceStore::AddInt(std::string_view key, int delta, int def) {
+  const int* cached = Find<int>(key);
+  int total = static_cast<int>(std::clamp<long long>(static_cast<long long>(cached ? *cached : def) + delta,
+                                                     std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+  if (!KeepsChanges()) return total;
+  ToDisk([&](PreferenceDatabase& db, std::string& why) { return db.Add(key, delta, def, total, why); });
+  values_.insert_or_assign(std::string(key), total);
+  return total;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-  if (!db_) return;
-  std::string why;
-  if (db_->Erase(key, why)) writeFailing_ = false;
-  else WriteFailed(why);
+  if (!KeepsChanges()) return;
+  ToDisk([&](PreferenceDatabase& db, std::string& why) { return db.Erase(key, why); });
   auto it = values_.find(key);
   if (it != values_.end()) values_.erase(it);
 }
 
 void PreferenceStore::DeleteAll() {
-  if (!db_) return;
-  std::string why;
-  if (db_->EraseAll(why)) writeFailing_ = false;
-  else WriteFailed(why);
+  if (!KeepsChanges()) return;
+  ToDisk([&](PreferenceDatabase& db, std::string& why) { return db.EraseAll(why); });
   values_.clear();
 }
 

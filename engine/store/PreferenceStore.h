@@ -25,9 +25,11 @@ class PreferenceStore {
   static bool HasCurrent();
 
   // Opens or creates the file at `path` (and its parent folders), closing any file open
-  // before. A damaged or unreadable file is renamed to "<path>.broken-<UTC time>" (never over
-  // an older backup) and a fresh store is made, with a log line. Returns false only when no
-  // store can be made at all; then every Get returns its default and Set* do nothing.
+  // before. A damaged file (not a database, or failing its check) is renamed to
+  // "<path>.broken-<UTC time>" (never over an older backup) and a fresh store is made, with a
+  // log line. A file that cannot be written now (read-only, full disk, no access, busy) is
+  // left as it is: its values are read when they can be, changes live in memory for this run
+  // only, and one log line says that settings will not be kept; then Open returns false.
   bool Open(const std::string& path);
 
   // The value saved under `key` with the same type's setter, else `def`. Never touches disk.
@@ -40,6 +42,11 @@ class PreferenceStore {
   void SetFloat(std::string_view key, float v);
   void SetString(std::string_view key, std::string_view v);
 
+  // Adds `delta` to the int under `key` (`def` when there is none) as one transaction
+  // against the file, not the copy in memory, so that two copies of the game on one save
+  // folder lose no update. Returns the new value (clamped to the int range).
+  int AddInt(std::string_view key, int delta, int def = 0);
+
   bool HasKey(std::string_view key) const;
   // Removes `key` (or every key); on disk when the call returns.
   void DeleteKey(std::string_view key);
@@ -50,7 +57,7 @@ class PreferenceStore {
 
   // The file given to the last Open (also when that Open failed).
   const std::string& path() const { return path_; }
-  // True while a file backs the store.
+  // True while a file backs the store and takes its changes.
   bool IsOpen() const { return db_ != nullptr; }
 
   using Value = std::variant<int, float, std::string>;
@@ -60,6 +67,10 @@ class PreferenceStore {
   explicit PreferenceStore(Unregistered);
   void Close();
   void Put(std::string_view key, Value v);
+  bool KeepsChanges() const;
+  // Runs `write(database, why)` when a file backs the store; a refusal is logged once.
+  template <class Write>
+  void ToDisk(Write write);
   template <class T>
   const T* Find(std::string_view key) const;
   void WriteFailed(const std::string& why);
@@ -69,6 +80,7 @@ class PreferenceStore {
   std::map<std::string, Value, std::less<>> values_;
   bool writeFailing_ = false;
   bool registered_ = true;
+  bool inMemory_ = false;  // Open failed: changes are kept for this run only
 };
 
 // $XDG_DATA_HOME/tumbleberry, else $HOME/.local/share/tumbleberry (an empty or relative

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "app/App.h"
 #include "app/CheckData.h"
 #include "app/FrameStats.h"
 #include "app/Options.h"
+#include "presentation/ArtCheck.h"
 #include "tests/support/GameFixture.h"
 
 using namespace tumbleberry;
@@ -31,6 +35,55 @@ TEST(Options, BadCommandLinesGiveOneLine) {
     EXPECT_FALSE(p.error.empty()) << args[0];
     EXPECT_EQ(p.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(Options, SimTakesTheGameOptionsAsTheGameDoes) {
+  EXPECT_TRUE(ParseOptions({"sim", "--matches", "2", "--help"}).options.help);
+  ParsedOptions sim = ParseOptions({"sim", "--assets", "/a", "--matches", "2", "--data-dir", "/d"});
+  ASSERT_EQ(sim.error, "");
+  EXPECT_EQ(sim.options.assetsDir, "/a");
+  EXPECT_EQ(sim.options.dataDir, "/d");
+  EXPECT_EQ(sim.options.simArgs, (std::vector<std::string>{"--matches", "2"}));
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case bad[] = {
+      {{"sim", "--data-dir", ""}, "--data-dir needs a folder"},
+      {{"sim", "--assets", ""}, "--assets needs a folder"},
+      {{"sim", "--assets"}, "--assets needs a folder"},
+      {{"sim", "--log-file"}, "--log-file needs a file name"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+  };
+  for (const Case& c : bad) EXPECT_EQ(ParseOptions(c.args).error, c.error) << testing::PrintToString(c.args);
+}
+
+// Runs the game's command line; the exit status, with standard output and error.
+int RunCommandLine(std::vector<std::string> args, std::string& out, std::string& err) {
+  args.insert(args.begin(), "tumbleberry");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  int status = RunApp(static_cast<int>(argv.size()), argv.data());
+  out = testing::internal::GetCapturedStdout();
+  err = testing::internal::GetCapturedStderr();
+  return status;
+}
+
+TEST(Options, AMissingAssetsFolderIsOneLineAndStatus2) {
+  std::string out, err;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"sim", "--assets", "/no/such/assets"},
+        std::vector<std::string>{"--check-data", "--assets", "/no/such/assets"}}) {
+    EXPECT_EQ(RunCommandLine(args, out, err), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("/no/such/assets"), std::string::npos) << err;
+  }
+  engine::Resources::SetRoot(TB_SOURCE_ASSETS);
+  EXPECT_EQ(RunCommandLine({"sim", "--matches"}, out, err), 2);
+  EXPECT_EQ(err, "tumbleberry: sim: --matches needs a value\n");
 }
 
 TEST(FrameStats, PercentilesAndBudget) {
@@ -77,6 +130,40 @@ TEST(CheckData, ABrokenBindingsFileIsReported) {
   bool found = false;
   for (const std::string& p : CheckAllData()) found |= p.rfind("input/bindings.json: ", 0) == 0;
   EXPECT_TRUE(found);
+}
+
+TEST(CheckData, MessagesNameTheFileOnceAndThePlace) {
+  testing_support::AssetCopy assets;
+  assets.dir().Write("input/bindings.json", R"({"buttons": {"key1_smash": {"pad": 1e999}}})");
+  assets.dir().Write("sounds/sound_list.json", "{\n  \"fields\": {,}\n}");
+  // A requested animation set whose first frame names no sprite.
+  nlohmann::json manifest =
+      nlohmann::json::parse(std::ifstream(std::string(TB_SOURCE_ASSETS) + "/art/manifest.json"));
+  std::vector<std::string> sprites, sets;
+  RequestedArt(sprites, sets);
+  ASSERT_FALSE(sets.empty());
+  auto& states = manifest["animations"][sets[0]]["states"];
+  const std::string state = states.begin().key();
+  states[state]["frames"][0] = "no_such_sprite";
+  assets.dir().Write("art/manifest.json", manifest.dump());
+
+  std::vector<std::string> problems = CheckAllData();
+  for (const std::string& wanted : {
+           std::string("input/bindings.json: not valid JSON: parse error at line 1, column 36: "
+                       "number overflow parsing '1e999'"),
+           std::string("sounds/sound_list.json: parse error at line 2, column 14: "
+                       "syntax error while parsing object key - unexpected ','; expected string literal"),
+           "art/manifest.json: animations." + sets[0] + ".states." + state +
+               ".frames: no sprite named \"no_such_sprite\"",
+       })
+    EXPECT_TRUE(Contains(problems, wanted)) << wanted << "\n got: " << testing::PrintToString(problems);
+}
+
+TEST(CheckData, AMissingAssetsFolderIsOneLine) {
+  engine::Resources::SetRoot("/no/such/assets");
+  std::vector<std::string> problems = CheckAllData();
+  engine::Resources::SetRoot(TB_SOURCE_ASSETS);
+  EXPECT_EQ(problems, (std::vector<std::string>{"/no/such/assets: no such assets folder"}));
 }
 
 TEST(CheckData, AMistypedKeyNamesFileAndKey) {

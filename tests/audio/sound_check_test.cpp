@@ -73,13 +73,19 @@ TEST_F(SoundCheckTest, SoundListProblems) {
   std::filesystem::remove(dir_ / "sounds/sound_list.json");
   out.clear();
   CheckSoundFiles(out);
-  EXPECT_TRUE(Has(out, "sounds/sound_list: missing"));
+  EXPECT_TRUE(Has(out, "sounds/sound_list.json: file not found"));
   EXPECT_TRUE(Has(out, "sounds/bgm/menu: missing"));  // the game's own requests still checked
 
   dir_.Write("sounds/sound_list.json", "[1, 2");
   out.clear();
   CheckSoundFiles(out);
-  EXPECT_TRUE(Has(out, "sounds/sound_list: not a JSON object"));
+  EXPECT_TRUE(Has(out, "sounds/sound_list.json: parse error at line 1, column 6: "
+                       "syntax error while parsing array - unexpected end of input; expected ']'"))
+      << testing::PrintToString(out);
+  dir_.Write("sounds/sound_list.json", "[1, 2]");
+  out.clear();
+  CheckSoundFiles(out);
+  EXPECT_TRUE(Has(out, "sounds/sound_list.json: not a JSON object"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -90,7 +92,7 @@ TEST(Bindings, BadInputIsRefusedWithTheEntryNamed) {
     const char* json;
     const char* mustMention;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"", "not valid JSON"},
       {"{\"buttons\": {", "not valid JSON"},
       {"[]", "JSON object"},
@@ -118,7 +120,14 @@ TEST(Bindings, BadInputIsRefusedWithTheEntryNamed) {
       {R"({"buttons": {"fire": {"keys": ["j"]}, "fire": {"keys": ["k"]}}})", "\"fire\" is bound more than once"},
       {R"({"buttons": {"fire": {"keys": ["j"]}}, "axes": {"fire": {"negative": "a"}}})",
        "\"fire\" is bound more than once"},
+      {R"({"buttons": {"fire": {"pad": 1e999, "buttons": [0]}}})", "not valid JSON: parse error at line 1"},
+      {R"({"axes": {"steer": {"pad": 1, "axis": 0, "deadZone": -1e999}}})", "not valid JSON"},
+      {R"({"buttons": {"fire": {"pad": 18446744073709551616, "buttons": [0]}}})", "\"fire\": \"pad\""},
   };
+  // A key list nested far deeper than any file needs: refused, not walked.
+  std::string deep = R"({"buttons": {"fire": {"keys": )" + std::string(5000, '[') + "\"j\"" +
+                     std::string(5000, ']') + "}}}";
+  cases.push_back({deep.c_str(), "nested more than"});
   for (const Case& c : cases) {
     Input in;
     std::string error;
@@ -150,6 +159,35 @@ TEST(Bindings, LoadReplacesEveryBindingAndAMissingFileIsAnError) {
   SetLogQuiet(false);
   EXPECT_EQ(in.bindings(), Bindings::Defaults()) << "start-up falls back to the built-in table";
   EXPECT_TRUE(in.LoadBindingsFileOrDefaults(kShippedFile));
+}
+
+TEST(Bindings, AnUnusableFileFallsBackToTheBuiltInOnesWithOneLine) {
+  const std::string dir = testing::TempDir() + "tb-bindings-" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  const std::string file = dir + "/bindings.json";
+  const std::string log = dir + "/log.txt";
+  for (const std::string& text : {std::string("{\"buttons\": {\"x\": {\"pad\": 1e999}}}"),
+                                  std::string(100000, '[') + std::string(100000, ']'), std::string("\xff\xfe")}) {
+    std::ofstream(file, std::ios::binary) << text;
+    std::ofstream(log, std::ios::trunc).close();
+    Input in;
+    std::string error;
+    ASSERT_TRUE(in.LoadBindings(R"({"buttons": {"key1_smash": {"keys": ["space"]}}})", error));
+    SetLogQuiet(true);
+    SetLogFile(log);
+    EXPECT_FALSE(in.LoadBindingsFileOrDefaults(file));
+    SetLogFile("");
+    SetLogQuiet(false);
+    EXPECT_EQ(in.bindings(), Bindings::Defaults());
+    std::ifstream in_log(log);
+    std::string line, all;
+    int lines = 0;
+    while (std::getline(in_log, line)) ++lines, all += line;
+    EXPECT_EQ(lines, 1) << all;
+    EXPECT_EQ(all.find(file), all.rfind(file)) << "the file is named once: " << all;
+    EXPECT_NE(all.find("using the built-in input bindings"), std::string::npos) << all;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -36,7 +36,10 @@ TEST(ArtManifest, RejectsBadFilesWithTheField) {
     const char* field;
   } cases[] = {
       {"[1, 2]", "JSON object"},
-      {"{ not json", "JSON object"},
+      {"{ not json", "parse error at line 1, column 4"},
+      {R"({"sprites": {"a": {"file": "a.svg", "size": [1e300, 1]}}})", "sprites.a.size"},
+      {R"({"sprites": {"a": {"file": "a.svg", "size": [1, 1e999]}}})", "parse error at line 1"},
+      {R"({"animations": {"s": {"states": {"A": {"frames": [], "fps": 1e300}}}}})", "fps"},
       {R"({"sprites": {"a": {"size": [1, 1]}}})", "sprites.a.file"},
       {R"({"sprites": {"a": {"file": "../../etc/passwd.svg"}}})", "inside the art folder"},
       {R"({"sprites": {"a": {"file": "/etc/x.svg"}}})", "inside the art folder"},

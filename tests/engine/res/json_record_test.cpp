@@ -185,6 +185,7 @@ TEST(JsonRecord, ParseErrorsGiveLineAndColumn) {
       {"{\"a\": 1} trailing", "parse error at line 1, column 12: "},
       {"{\"s\": \"\xff\"}", "parse error at line 1, column 8: "},
       {"{\n\"i\": 1e400}", "parse error at line 2, column 6: "},
+      {"{\"i\": -1e999}", "parse error at line 1, column 7: "},
   };
   for (const Case& c : cases) {
     All out;
@@ -193,6 +194,18 @@ TEST(JsonRecord, ParseErrorsGiveLineAndColumn) {
     EXPECT_EQ(error.rfind(c.start, 0), 0u) << c.text << " -> " << error;
     EXPECT_EQ(error.find("[json.exception"), std::string::npos) << error;
   }
+}
+
+TEST(JsonRecord, NestingIsLimited) {
+  auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  nlohmann::json j;
+  std::string error;
+  EXPECT_TRUE(engine::ParseJson(nested(engine::kMaxJsonDepth), j, error)) << error;
+  for (int depth : {engine::kMaxJsonDepth + 1, 5000, 1000000}) {
+    EXPECT_FALSE(engine::ParseJson(nested(depth), j, error)) << depth;
+    EXPECT_EQ(error, "parse error: arrays and objects nested more than 64 deep");
+  }
+  EXPECT_FALSE(engine::ParseJson("{\"a\": " + nested(100) + "}", j, error));
 }
 
 TEST(JsonRecord, AcceptsByteOrderMark) {

@@ -16,55 +16,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "tests/engine/store/StoreFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::PreferenceStore;
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-class PreferenceStoreTest : public testing::Test {
- protected:
-  void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("tb-store-" + std::to_string(getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base_);
-    fs::create_directories(base_);
-    path_ = (base_ / "save" / "prefs.sqlite3").string();
-    log_ = base_ / "log.txt";
-    engine::SetLogQuiet(true);
-    engine::SetLogFile(log_.string());
-  }
-  void TearDown() override {
-    engine::SetLogFile("");
-    engine::SetLogQuiet(false);
-    fs::remove_all(base_);
-  }
-  std::vector<fs::path> Backups() const {
-    std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(fs::path(path_).parent_path())) {
-      std::string name = e.path().filename().string();
-      if (name.rfind("prefs.sqlite3.broken-", 0) == 0 && name.find("-wal") == std::string::npos &&
-          name.find("-shm") == std::string::npos)
-        out.push_back(e.path());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  std::string Log() const { return ReadFile(log_); }
-
-  fs::path base_, log_;
-  std::string path_;
-};
+using testing_support::PreferenceStoreTest;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 struct Entry {
   std::string key;
@@ -360,7 +320,7 @@ TEST_F(PreferenceStoreTest, BusyFileIsNotTakenForDamaged) {
   {
     PreferenceStore s;
     EXPECT_FALSE(s.Open(path_));
-    EXPECT_EQ(s.GetInt("coins", -1), -1);
+    EXPECT_EQ(s.GetInt("coins", -1), 70) << "what the file holds is still read";
   }
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);

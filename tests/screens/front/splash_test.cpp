@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/Gameplay.h"
 #include "tests/support/GameFixture.h"
 
 using namespace tumbleberry;
@@ -24,6 +25,21 @@ TEST_F(SplashTest, GetCoinReReadsTheStore) {
   store_->SetInt("tmp_coin", 40);
   EXPECT_EQ(Splash::GetCoin(), 40);
   EXPECT_EQ(Splash::coin, 40);
+}
+
+TEST_F(SplashTest, PaymentsAddToTheStoredBalanceNotTheCachedOne) {
+  Splash::SetCoin(10);
+  // Another copy of the game, on the same save folder, pays into the wallet meanwhile.
+  {
+    engine::PreferenceStore other;
+    ASSERT_TRUE(other.Open(store_->path()));
+    EXPECT_EQ(other.AddInt(Splash::kCoinKey, 30), 40);
+  }
+  EXPECT_EQ(Splash::coin, 10);
+  Gameplay::AddCoins(Gameplay::COIN_WIN);
+  EXPECT_EQ(Splash::coin, 70);
+  OpenStore();
+  EXPECT_EQ(Splash::GetCoin(), 70);
 }
 
 TEST_F(SplashTest, BootSceneReadsTheWalletAndMovesOn) {
