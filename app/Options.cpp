@@ -39,7 +39,7 @@ const char* CommonValueOption(const std::string& a) {
   return nullptr;
 }
 
-std::string& CommonValue(const std::string& a, Options& o) {
+std::string& CommonValue(const std::string& a, CommandLine& o) {
   return a == "--data-dir" ? o.dataDir : a == "--log-file" ? o.logFile : o.assetsDir;
 }
 

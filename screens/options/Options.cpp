@@ -455,7 +455,8 @@ int Options::LanguageIndex(const std::string& code) {
 
 std::string Options::ResolutionText(int index) {
   const auto& sizes = Sizes();
-  ScreenSize s{engine::Screen::width(), engine::Screen::height()};
+  engine::Resolution window = engine::Screen::windowSize();
+  ScreenSize s{window.width, window.height};
   if (index >= 0 && index < static_cast<int>(sizes.size())) s = sizes[static_cast<size_t>(index)];
   return std::to_string(s.width) + "x" + std::to_string(s.height);
 }
