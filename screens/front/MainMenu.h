@@ -45,7 +45,7 @@ class MainMenu : public Screen {
   // Canvas pixels per world unit.
   static constexpr float PIXELS = 40;
   // Label sizes are the text layer's big sizes scaled to the 660-pixel buttons.
-  static constexpr float TEXTSCALE = 0.27f;
+  static constexpr float TEXTSCALE = 0.3f;
 
   engine::ObjectRef labelMainMenu;
   std::array<engine::ObjectRef, ITEMS> btnMenu;

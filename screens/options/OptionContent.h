@@ -27,7 +27,7 @@ class OptionContent : public engine::Component {
   std::array<engine::ObjectRef, ARROWROWS> rightArrow;
   // Vibration [0] off and [1] on.
   std::array<engine::Ref<engine::Text>, 2> rumbleValues;
-  // Each language's own name, in the order of Options::languageID.
+  // Each language's own name, in the order of Options::languageID, then Arabic's.
   std::vector<engine::ObjectRef> LanguageValues;
   engine::Ref<engine::Image> soundslider;
   engine::Ref<engine::Image> musicslider;

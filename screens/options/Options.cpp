@@ -138,7 +138,8 @@ void Options::ShowValues() {
       t->text = i ? on : off;
       t->gameObject().SetActive(rec->rumbleOn == (i == 1));
     }
-  int lang = LanguageIndex(rec->language);
+  // Arabic is not offered but shown as itself while it is the language in use.
+  int lang = rec->language == TextData::ARABIC ? static_cast<int>(languageID.size()) : LanguageIndex(rec->language);
   for (size_t i = 0; i < oc->LanguageValues.size(); ++i)
     if (engine::GameObject* o = oc->LanguageValues[i].get()) o->SetActive(static_cast<int>(i) == lang);
 }

@@ -74,9 +74,12 @@ void BuildOptionsScene(engine::Runtime& rt) {
       oc.rightArrow[k] = Pic("ArrowRight", row, {kValueX + kArrowGap, y}, {56, 56}, "ui_value_arrow_right");
     }
     switch (r) {
-      case Options::SCREENRESOLUTION:
-        oc.resolutionText = &Label("Value", row, {kValueX, y}, {300, 70}, kRowFont);
+      case Options::SCREENRESOLUTION: {
+        engine::Text& size = Label("Value", row, {kValueX, y}, {300, 70}, kRowFont);
+        size.rightToLeft = false;  // digits read left to right in every script
+        oc.resolutionText = &size;
         break;
+      }
       case Options::FULLSCREEN:
         oc.fullscreenText = &Label("Value", row, {kValueX, y}, {300, 70}, kRowFont);
         break;
@@ -92,9 +95,11 @@ void BuildOptionsScene(engine::Runtime& rt) {
         for (size_t i = 0; i < 2; ++i) oc.rumbleValues[i] = &Label("Value " + std::to_string(i), row, {kValueX, y}, {300, 70}, kRowFont);
         break;
       case Options::LANGUAGE:
+        // The offered languages, then Arabic, which the text layer knows but the row does not offer.
         for (const char* code : Options::languageID)
           oc.LanguageValues.emplace_back(Pic(std::string("Language ") + code, row, {kValueX, y}, {288, 68},
                                              std::string("ui_language_") + code));
+        oc.LanguageValues.emplace_back(Pic("Language ar", row, {kValueX, y}, {288, 68}, "ui_language_ar"));
         break;
       default:
         break;
