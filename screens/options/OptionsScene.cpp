@@ -76,7 +76,9 @@ void BuildOptionsScene(engine::Runtime& rt) {
     switch (r) {
       case Options::SCREENRESOLUTION: {
         engine::Text& size = Label("Value", row, {kValueX, y}, {300, 70}, kRowFont);
-        size.rightToLeft = false;  // digits read left to right in every script
+        // Digits and the x read left to right, in the Latin face, in every language.
+        size.rightToLeft = false;
+        if (TextData::instance) size.font = TextData::instance->normal;
         oc.resolutionText = &size;
         break;
       }
