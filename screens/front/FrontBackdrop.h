@@ -1,14 +1,14 @@
 #pragma once
-// The space scene behind the menu screens: the camera and the three parallax
-// layers of the front art (far space, planets, the berry planet's ridge).
+// The sky every front screen stands on: the three parallax layers, the far
+// ones drifting slowly so that the screen never looks frozen.
 namespace engine {
 class GameObject;
 class Runtime;
-}  // namespace engine
+}
 
 namespace tumbleberry {
 
-// Builds the camera and the layers; returns the camera, which a screen may pan.
-engine::GameObject* BuildFrontBackdrop(engine::Runtime& rt);
+// A camera and a screen canvas with the parallax layers; returns the canvas.
+engine::GameObject* BuildFrontBackdrop(engine::Runtime& rt, const char* canvasName);
 
 }  // namespace tumbleberry

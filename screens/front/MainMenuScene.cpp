@@ -8,7 +8,7 @@
 #include "engine/render/Text.h"
 #include "persist/TextComponent.h"
 #include "persist/TextData.h"
-#include "screens/front/FrontBackdrop.h"
+#include "screens/front/PanningBackdrop.h"
 #include "screens/front/HintRibbon.h"
 #include "screens/front/MainMenu.h"
 #include "ui/UiAnimator.h"
@@ -34,7 +34,7 @@ std::string MenuText(size_t i) {
 }  // namespace
 
 void BuildMainMenuScene(engine::Runtime& rt) {
-  engine::GameObject* cam = BuildFrontBackdrop(rt);
+  engine::GameObject* cam = BuildPanningBackdrop(rt);
 
   engine::GameObject* canvas = rt.CreateObject("MainMenu");
   canvas->AddComponent<engine::RectTransform>();

@@ -43,10 +43,7 @@ engine::GameObject* Pic(const std::string& name, engine::GameObject* parent, eng
 }  // namespace
 
 void BuildOptionsScene(engine::Runtime& rt) {
-  BuildFrontBackdrop(rt);
-  engine::GameObject* canvas = rt.CreateObject("Options");
-  canvas->AddComponent<engine::RectTransform>();
-  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* canvas = BuildFrontBackdrop(rt, "Options");
   OptionContent& oc = canvas->AddComponent<OptionContent>();
   Options& options = canvas->AddComponent<Options>();
 
