@@ -46,7 +46,7 @@ int RunApp(int argc, char** argv) {
     std::cerr << "tumbleberry: " << parsed.error << "\n";
     return kBadUsage;
   }
-  const Options& o = parsed.options;
+  const CommandLine& o = parsed.options;
   if (o.help) {
     std::cout << UsageText();
     return 0;

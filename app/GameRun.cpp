@@ -39,7 +39,7 @@ constexpr int kBadUsage = 2;
 constexpr const char* kMatchScene = "Gameplay";
 constexpr const char* kLogFileName = "tumbleberry.log";
 
-bool OpenStore(const Options& o, engine::PreferenceStore& store) {
+bool OpenStore(const CommandLine& o, engine::PreferenceStore& store) {
   std::string dir = o.dataDir.empty() ? engine::DefaultDataDir() : o.dataDir;
   return store.Open((std::filesystem::path(dir) / engine::kPreferenceFileName).string());
 }
@@ -69,7 +69,7 @@ std::string KnownScenes(engine::Runtime& rt) {
 // would have left: the run's managers and the loaded save record, and for
 // "Gameplay" the command line's match in GameData, as the set-up screens
 // would leave it.
-bool PrepareDirectScene(const Options& o, engine::Runtime& rt, std::ostream& err) {
+bool PrepareDirectScene(const CommandLine& o, engine::Runtime& rt, std::ostream& err) {
   if (o.scene.empty() || o.scene == kBootScene) return true;
   MatchStart match;
   std::string error;
@@ -93,7 +93,7 @@ bool PrepareDirectScene(const Options& o, engine::Runtime& rt, std::ostream& err
 // this run only: the hook is put back when the run ends.
 class BuildFlagsFromCommandLine {
  public:
-  explicit BuildFlagsFromCommandLine(const Options& o) : previous_(GameData::loader), set_(o.expo || o.demo) {
+  explicit BuildFlagsFromCommandLine(const CommandLine& o) : previous_(GameData::loader), set_(o.expo || o.demo) {
     if (!set_) return;
     auto load = previous_ ? previous_ : LoadGameDataFile;
     GameData::loader = [load, expo = o.expo, demo = o.demo](const std::string& path, GameDataJson& out,
@@ -125,7 +125,7 @@ std::unique_ptr<engine::Platform> MakePlatform(bool headless) {
 
 }  // namespace
 
-int RunGame(const Options& o, const GameRunIo& io) {
+int RunGame(const CommandLine& o, const GameRunIo& io) {
   std::ostream& err = *io.err;
   // A game-data file the game cannot use stops here, before any window opens.
   {

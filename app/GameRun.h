@@ -26,6 +26,6 @@ struct GameRunIo {
 
 // Runs the game as `o` says; returns the process exit status (2 for a
 // command line the game cannot start with).
-int RunGame(const Options& o, const GameRunIo& io);
+int RunGame(const CommandLine& o, const GameRunIo& io);
 
 }  // namespace tumbleberry

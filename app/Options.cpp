@@ -39,7 +39,7 @@ const char* CommonValueOption(const std::string& a) {
   return nullptr;
 }
 
-std::string& CommonValue(const std::string& a, Options& o) {
+std::string& CommonValue(const std::string& a, CommandLine& o) {
   return a == "--data-dir" ? o.dataDir : a == "--log-file" ? o.logFile : o.assetsDir;
 }
 
@@ -47,7 +47,7 @@ std::string& CommonValue(const std::string& a, Options& o) {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions r;
-  Options& o = r.options;
+  CommandLine& o = r.options;
   auto fail = [&r](std::string msg) {
     r.error = std::move(msg);
     return r;

@@ -7,7 +7,8 @@
 
 namespace tumbleberry {
 
-struct Options {
+// Named apart from the options screen (screens/options/Options.h), which is the game's own Options.
+struct CommandLine {
   bool help = false;
   bool version = false;
   bool checkData = false;
@@ -36,7 +37,7 @@ struct Options {
 };
 
 struct ParsedOptions {
-  Options options;
+  CommandLine options;
   std::string error;  // one line; empty when the command line is valid
 };
 

@@ -7,9 +7,11 @@
 #include "extras/Opening.h"
 #include "match/MatchScene.h"
 #include "screens/front/BootScene.h"
+#include "screens/front/MainMenuScene.h"
 #include "screens/front/StandInTitle.h"
 #include "screens/front/Thanks.h"
 #include "screens/front/TitleScene.h"
+#include "screens/options/OptionsScene.h"
 #include "screens/options/SelectLanguage.h"
 
 namespace tumbleberry {
@@ -27,8 +29,8 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"MainMenu", "BattleSettings", "StageSelect", "CharSelect", "ArcadeEnemy", "Continue",
-                           "Story"})
+  for (const char* menu : {"BattleSettings", "StageSelect", "CharSelect", "ArcadeEnemy", "Continue", "Story",
+                           "Gallery", "Credits"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
     MatchStart match;
@@ -39,6 +41,8 @@ void RegisterScenes(engine::Runtime& rt) {
   scenes.Register("SelectLanguageFirst", withManagers(BuildSelectLanguageScene));
   scenes.Register("Title", withManagers(BuildTitleScene));
   scenes.Register("Thanks", withManagers(BuildThanksScene));
+  scenes.Register("MainMenu", withManagers(BuildMainMenuScene));
+  scenes.Register("Options", withManagers(BuildOptionsScene));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 

@@ -94,6 +94,13 @@ std::vector<DataProblem> CheckGameData(const GameDataJson& d) {
   if (d.build.version.empty()) out.push_back({"build.version", "is empty"});
   if (d.build.switchMode) out.push_back({"build.switchMode", "is ignored on this platform", true});
   if (d.build.psMode) out.push_back({"build.psMode", "is ignored on this platform", true});
+  if (d.build.unlockSequence.size() != 8)
+    out.push_back({"build.unlockSequence", "must have eight steps"});
+  for (size_t i = 0; i < d.build.unlockSequence.size(); ++i) {
+    const std::string& step = d.build.unlockSequence[i];
+    if (step != "up" && step != "down" && step != "left" && step != "right")
+      out.push_back({"build.unlockSequence[" + std::to_string(i) + "]", "\"" + step + "\" is not a direction"});
+  }
 
   const GameplayJson& g = d.gameplay;
   for (size_t i = 0; i < g.unlockedCharacters.size(); ++i)

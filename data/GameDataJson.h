@@ -15,8 +15,11 @@ struct BuildJson {
   bool cheatMode = false;
   bool switchMode = false;
   bool psMode = false;
+  // The main menu's secret sequence that unlocks everything: eight of "up", "down", "left", "right".
+  std::vector<std::string> unlockSequence;
 };
-ENGINE_JSON_FIELDS(BuildJson, version, demoVersion, expoMode, debugMode, cheatMode, switchMode, psMode)
+ENGINE_JSON_FIELDS(BuildJson, version, demoVersion, expoMode, debugMode, cheatMode, switchMode, psMode,
+                   unlockSequence)
 
 struct GameplayJson {
   bool classicMinionRespawn = false;

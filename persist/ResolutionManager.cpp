@@ -39,7 +39,9 @@ void ResolutionManager::SetupScreenResolution() {
 
 void ResolutionManager::GetCurrentIndex() {
   if (!SaveData::instance) return;
-  ScreenSize now{engine::Screen::width(), engine::Screen::height()};
+  // Full screen always covers the desktop; the sizes are those of the window.
+  engine::Resolution window = engine::Screen::windowSize();
+  ScreenSize now{window.width, window.height};
   int& index = SaveData::instance->data.currentResolutionIndex;
   for (int i = 0; i < static_cast<int>(resolution.size()); ++i)
     if (resolution[i] == now) index = i;
@@ -50,9 +52,17 @@ void ResolutionManager::ApplyModifiedResolution() {
   const SaveObject& rec = SaveData::instance->data;
   engine::LogDiagnostic("resolution " + std::to_string(rec.currentResolutionIndex) + " of " +
               std::to_string(resolution.size()));
-  if (rec.currentResolutionIndex < 0 || rec.currentResolutionIndex >= static_cast<int>(resolution.size())) return;
-  const ScreenSize& size = resolution[rec.currentResolutionIndex];
-  engine::Screen::SetResolution(size.width, size.height, rec.isFullScreen);
+  // With no listed size chosen (the window's size is not one of them) the
+  // window keeps its size and only the full-screen choice applies.
+  if (rec.currentResolutionIndex >= 0 && rec.currentResolutionIndex < static_cast<int>(resolution.size())) {
+    const ScreenSize& size = resolution[rec.currentResolutionIndex];
+    engine::Screen::SetWindowSize(size.width, size.height);
+  }
+  engine::Screen::SetFullScreen(rec.isFullScreen);
+}
+
+void ResolutionManager::FollowDisplay() const {
+  if (engine::Screen::display() && SaveData::instance) SaveData::instance->data.isFullScreen = engine::Screen::fullScreen();
 }
 
 std::string ResolutionManager::GetResolutionText() const {

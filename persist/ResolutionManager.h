@@ -26,6 +26,10 @@ class ResolutionManager : public engine::Component {
   void SetupScreenResolution();
   void GetCurrentIndex();
   void ApplyModifiedResolution();
+  // A record just loaded or reset says full screen whatever the display does;
+  // it takes the display's own mode, so that saving it switches nothing (a
+  // game started in a window stays in one). Without a display it is left alone.
+  void FollowDisplay() const;
   std::string GetResolutionText() const;
   static int GetNextWrappedIndex(const std::vector<ScreenSize>& list, int i);
   static int GetPreviousWrappedIndex(const std::vector<ScreenSize>& list, int i);

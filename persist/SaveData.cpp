@@ -30,7 +30,10 @@ void SaveData::Load() {
       engine::PreferenceStore::HasCurrent() ? &engine::PreferenceStore::Current() : nullptr;
   data.ReadFromBuffer(store, CharWinCount(), GalleryCount());
   Apply();
-  if (ResolutionManager::instance) ResolutionManager::instance->SetupScreenResolution();
+  if (ResolutionManager::instance) {
+    ResolutionManager::instance->SetupScreenResolution();
+    ResolutionManager::instance->FollowDisplay();
+  }
 }
 
 void SaveData::Save() {
@@ -67,6 +70,7 @@ void SaveData::ResetData() {
   InitData();
   engine::LogDiagnostic("going to save...");
   for (int& g : data.galleryStats) g = 0;
+  if (ResolutionManager::instance) ResolutionManager::instance->FollowDisplay();
   if (!Constant::EXPOMODE && GalleryData::instance) GalleryData::instance->loadGalleryData();
   Save();
   engine::LogDiagnostic("reset completed");

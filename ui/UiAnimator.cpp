@@ -29,6 +29,12 @@ void UiAnimator::Play(const std::string& _state) {
   ShowFrame();
 }
 
+void UiAnimator::SetTrigger(const std::string& trigger) {
+  const engine::DrawSystem* ds = engine::DrawSystem::Current();
+  const engine::AnimationSet* s = ds ? ds->art().FindSet(set) : nullptr;
+  if (const engine::AnimationState* target = s ? s->TriggerTarget(trigger) : nullptr) Play(target->name);
+}
+
 void UiAnimator::Start() { Play(); }
 
 void UiAnimator::Update() {

@@ -20,6 +20,9 @@ class UiAnimator : public engine::Component {
 
   // Starts `state` of the set from its first frame and shows the image again.
   void Play(const std::string& _state = {});
+  // Plays the state the set maps `trigger` to (or a state of that name), as
+  // engine::Animator does; an unknown trigger changes nothing.
+  void SetTrigger(const std::string& trigger);
   int frameIndex() const { return frame_; }
   bool finished() const { return finished_; }
 

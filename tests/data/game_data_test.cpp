@@ -117,6 +117,16 @@ TEST(GameDataCheck, WavesBeyondTheBonusStageLimitsAreReported) {
   EXPECT_TRUE(has("gameplay.minigameWave: sums to 22, above 20"));
 }
 
+TEST(GameDataCheck, AnUnlockSequenceOfOtherThanEightDirectionsIsReported) {
+  GameDataJson d;
+  d.build.unlockSequence = {"up", "north", "down"};
+  std::vector<std::string> fields;
+  for (const DataProblem& p : CheckGameData(d)) fields.push_back(p.field + ": " + p.problem);
+  auto has = [&](const std::string& s) { return std::find(fields.begin(), fields.end(), s) != fields.end(); };
+  EXPECT_TRUE(has("build.unlockSequence: must have eight steps"));
+  EXPECT_TRUE(has("build.unlockSequence[1]: \"north\" is not a direction"));
+}
+
 class GameDataObject : public GameTest {
  protected:
   GameData& Make() {
