@@ -8,6 +8,7 @@
 #include "match/MatchScene.h"
 #include "screens/front/BootScene.h"
 #include "screens/front/StandInTitle.h"
+#include "screens/setup/BattleSettings.h"
 
 namespace tumbleberry {
 
@@ -24,7 +25,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"Title", "SelectLanguageFirst", "MainMenu", "BattleSettings", "StageSelect", "CharSelect",
+  for (const char* menu : {"Title", "SelectLanguageFirst", "MainMenu", "StageSelect", "CharSelect",
                            "ArcadeEnemy", "Continue", "Story", "Thanks"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
@@ -33,6 +34,7 @@ void RegisterScenes(engine::Runtime& rt) {
     return ParseMatchStart({}, match, error) && ApplyMatchStart(match, error);
   };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
+  scenes.Register("BattleSettings", withManagers(BuildBattleSettings));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 
