@@ -9,6 +9,7 @@
 #include "screens/front/BootScene.h"
 #include "screens/front/StandInTitle.h"
 #include "screens/setup/BattleSettings.h"
+#include "screens/setup/StageSelect.h"
 
 namespace tumbleberry {
 
@@ -25,7 +26,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"Title", "SelectLanguageFirst", "MainMenu", "StageSelect", "CharSelect",
+  for (const char* menu : {"Title", "SelectLanguageFirst", "MainMenu", "CharSelect",
                            "ArcadeEnemy", "Continue", "Story", "Thanks"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
@@ -35,6 +36,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
   scenes.Register("BattleSettings", withManagers(BuildBattleSettings));
+  scenes.Register("StageSelect", withManagers(BuildStageSelect));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 

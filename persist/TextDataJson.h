@@ -42,10 +42,12 @@ struct TextDataJson {
   std::vector<std::string> SwitchExpoText;
   std::string difficulty;
   std::vector<std::string> level;
+  // The caption of a stage that is not open yet.
+  std::string locked;
 };
 ENGINE_JSON_FIELDS(TextDataJson, prologue, rivalDialogue, epilogue, winQuote, mainmenu, battlesetting, button,
                    matchmenu, options, cleartext, switchtitle, title, bonusStage, hitminion, bonus, stage, mode,
-                   team, selectBGM, BotFightText, SwitchExpoText, difficulty, level)
+                   team, selectBGM, BotFightText, SwitchExpoText, difficulty, level, locked)
 
 struct CharName {
   std::string name;
