@@ -10,6 +10,7 @@
 #include "screens/front/StandInTitle.h"
 #include "screens/setup/BattleSettings.h"
 #include "screens/setup/StageSelect.h"
+#include "screens/setup/TeamSelect.h"
 
 namespace tumbleberry {
 
@@ -36,6 +37,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
   scenes.Register("BattleSettings", withManagers(BuildBattleSettings));
+  scenes.Register("TeamSelect", withManagers(BuildTeamSelect));
   scenes.Register("StageSelect", withManagers(BuildStageSelect));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
