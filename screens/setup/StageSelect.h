@@ -34,6 +34,8 @@ class StageSelect : public Screen {
   engine::ObjectRef coverWhite;
   engine::ObjectRef labelStageSelect;
   TapTargets taps;
+  // Seconds until the next star of the burst.
+  float randomCounter = 0;
 
   void Awake() override;
   void Start() override;
@@ -51,6 +53,8 @@ class StageSelect : public Screen {
   void Back();
   void OnConfirmClick();
   void OnBackClick();
+  // Stars fly from a ring round the screen into its centre, one every 0.04 s.
+  void SpawnStars();
 
   bool IsUnlocked(int modeId) const;
   // The card that shows background `b`.
