@@ -94,7 +94,8 @@ void BattleSettings::HoverSetting(int setting) {
 void BattleSettings::HighlightCurrentSetting(bool yes) {
   if (currentSetting < 0) return;
   engine::Color c = yes ? hoverColor : idleColor;
-  Tint(settings[static_cast<size_t>(currentSetting)].get(), c);
+  // NEXT lights its whole plate instead: a blue label on it would not read.
+  Tint(settings[static_cast<size_t>(currentSetting)].get(), currentSetting == PROCEED ? idleColor : c);
   if (currentSetting == PROCEED) {
     if (auto* img = proceedPlate ? proceedPlate->GetComponent<engine::Image>() : nullptr)
       img->sprite = yes ? "setup_proceed_1" : "setup_proceed_0";

@@ -64,10 +64,14 @@ engine::GameObject* HintRibbon(engine::GameObject* canvas, TapTargets& taps, std
                              {"Back", "ui_ribbon_key_1", 700, Entry(button, 1, "BACK")}};
   if (showLR) hints.insert(hints.begin(), {"Change", "ui_value_arrow_left", -60, Entry(button, 3, "CHANGE")});
   for (const Hint& h : hints) {
+    bool pair = showLR && std::string(h.name) == "Change";
     engine::GameObject* hint = ui::Object(h.name, ribbon, {h.x, 0}, {340, 80});
-    ui::Image("Icon", hint, {-120, 0}, {56, 56}, h.icon);
-    if (showLR && std::string(h.name) == "Change") ui::Image("Icon2", hint, {-62, 0}, {56, 56}, "ui_value_arrow_right");
-    engine::Text& t = Label("Text", hint, {50, 0}, {240, 70}, h.text, 34);
+    ui::Image("Icon", hint, {-140, 0}, {56, 56}, h.icon);
+    if (pair) ui::Image("Icon2", hint, {-84, 0}, {56, 56}, "ui_value_arrow_right");
+    // The text starts just right of its key.
+    float left = pair ? -44 : -100;
+    engine::Text& t = Label("Text", hint, {left + 120, 0}, {240, 70}, h.text, 34);
+    t.alignment = engine::TextAnchor::MiddleLeft;
     br.texts.emplace_back(&t);
   }
   if (onConfirm) taps.Add(ribbon->transform().Find("Confirm"), {170, 40}, std::move(onConfirm));

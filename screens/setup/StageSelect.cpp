@@ -46,7 +46,10 @@ void SetSprite(engine::ObjectRef& o, const std::string& s) {
   if (auto* img = o ? o->GetComponent<engine::Image>() : nullptr) img->sprite = s;
 }
 
-float CardX(int idx) { return (static_cast<float>(idx) - 3.f) * kSpacing; }
+// While NEPTUNE is closed its place stays empty, so the six cards centre on the screen.
+float CardX(int idx, bool neptune = true) {
+  return (static_cast<float>(idx) - 3.f) * kSpacing + (neptune ? 0 : kSpacing / 2);
+}
 
 }  // namespace
 
@@ -113,6 +116,7 @@ void StageSelect::InitPlanetPics() {
 void StageSelect::AnimatePlanetPics(float delay) {
   auto& tweens = gameObject().runtime().tweens();
   if (PlanetPic* random = planetPics[3].get()) {
+    random->transform().localPosition.x = CardX(3, neptuneUnlocked);
     setup::SetAlpha(random->sr.get(), 0);
     setup::SetAlpha(random->border.get(), 0);
     tweens.Fade(random->sr.get(), 1, 0.4f).SetDelay(delay).SetClock(engine::Clock::Real);
@@ -123,8 +127,9 @@ void StageSelect::AnimatePlanetPics(float delay) {
   for (int i = 0; i < PLANETCOUNT; ++i) {
     if (i == 3) continue;
     engine::GameObject* o = &planetPics[static_cast<size_t>(i)]->gameObject();
-    o->transform().localPosition.x = CardX(i) + (i < 3 ? -kFromX : kFromX);
-    tweens.LocalMoveX(o, CardX(i), 0.4f)
+    float x = CardX(i, neptuneUnlocked);
+    o->transform().localPosition.x = x + (i < 3 ? -kFromX : kFromX);
+    tweens.LocalMoveX(o, x, 0.4f)
         .SetEase(engine::Ease::OutQuad)
         .SetDelay(delay + extra[i])
         .SetClock(engine::Clock::Real);

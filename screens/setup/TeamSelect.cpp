@@ -19,7 +19,8 @@
 namespace tumbleberry {
 namespace {
 
-constexpr float kArrowX = 5 * TeamSelect::UNIT;
+// Just outside the centre column, whose own marks say which side is which.
+constexpr float kArrowX = 215;
 constexpr float kOut = -40 * TeamSelect::UNIT;
 
 void Play(const std::string SoundManager::*clip) {
