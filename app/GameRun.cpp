@@ -9,6 +9,7 @@
 #include "app/MatchStart.h"
 #include "app/SceneList.h"
 #include "app/SceneTrace.h"
+#include "data/Constant.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -87,6 +88,31 @@ bool PrepareDirectScene(const Options& o, engine::Runtime& rt, std::ostream& err
   return true;
 }
 
+// --expo and --demo turn on the build flags the game-data file carries, for
+// this run only: the hook is put back when the run ends.
+class BuildFlagsFromCommandLine {
+ public:
+  explicit BuildFlagsFromCommandLine(const Options& o) : previous_(GameData::loader), set_(o.expo || o.demo) {
+    if (!set_) return;
+    auto load = previous_ ? previous_ : LoadGameDataFile;
+    GameData::loader = [load, expo = o.expo, demo = o.demo](const std::string& path, GameDataJson& out,
+                                                           std::string& error) {
+      if (!load(path, out, error)) return false;
+      out.build.expoMode = out.build.expoMode || expo;
+      out.build.demoVersion = out.build.demoVersion || demo;
+      return true;
+    };
+  }
+  ~BuildFlagsFromCommandLine() {
+    GameData::loader = previous_;
+    if (set_) Constant::EXPOMODE = Constant::DEMOMODE = false;
+  }
+
+ private:
+  decltype(GameData::loader) previous_;
+  bool set_;
+};
+
 std::unique_ptr<engine::Platform> MakePlatform(bool headless) {
   if (headless) return engine::MakeHeadlessPlatform();
 #ifdef TB_HAVE_SDL_PLATFORM
@@ -109,6 +135,7 @@ int RunGame(const Options& o, const GameRunIo& io) {
       return kBadUsage;
     }
   }
+  BuildFlagsFromCommandLine buildFlags(o);
   engine::Runtime rt;
   RegisterScenes(rt);
   std::string first = o.scene.empty() ? kBootScene : o.scene;

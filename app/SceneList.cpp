@@ -8,6 +8,9 @@
 #include "match/MatchScene.h"
 #include "screens/front/BootScene.h"
 #include "screens/front/StandInTitle.h"
+#include "screens/front/Thanks.h"
+#include "screens/front/TitleScene.h"
+#include "screens/options/SelectLanguage.h"
 #include "screens/setup/BattleSettings.h"
 #include "screens/setup/StageSelect.h"
 #include "screens/setup/TeamSelect.h"
@@ -27,8 +30,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"Title", "SelectLanguageFirst", "MainMenu", "CharSelect",
-                           "ArcadeEnemy", "Continue", "Story", "Thanks"})
+  for (const char* menu : {"MainMenu", "CharSelect", "ArcadeEnemy", "Continue", "Story"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
     MatchStart match;
@@ -36,6 +38,9 @@ void RegisterScenes(engine::Runtime& rt) {
     return ParseMatchStart({}, match, error) && ApplyMatchStart(match, error);
   };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
+  scenes.Register("SelectLanguageFirst", withManagers(BuildSelectLanguageScene));
+  scenes.Register("Title", withManagers(BuildTitleScene));
+  scenes.Register("Thanks", withManagers(BuildThanksScene));
   scenes.Register("BattleSettings", withManagers(BuildBattleSettings));
   scenes.Register("TeamSelect", withManagers(BuildTeamSelect));
   scenes.Register("StageSelect", withManagers(BuildStageSelect));

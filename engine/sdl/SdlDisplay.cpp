@@ -31,6 +31,11 @@ std::vector<Resolution> SdlDisplay::resolutions() const {
 void SdlDisplay::SetResolution(int width, int height, bool full) {
   if (!window_) return;
   // Full screen covers the desktop; the letterbox keeps the view's shape at any size.
+  // The window takes the desktop's size first, as a screen without a window
+  // manager would otherwise keep the old size under the full-screen flag.
+  SDL_DisplayMode desktop;
+  if (full && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) == 0)
+    SDL_SetWindowSize(window_, desktop.w, desktop.h);
   SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!full && width > 0 && height > 0) {
     SDL_SetWindowSize(window_, width, height);

@@ -41,9 +41,19 @@ class SdlPlatform : public Platform {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int width = options.width, height = options.height;
+    if (options.fullScreen) {
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      // Without a window manager a full-screen window keeps the size it was
+      // made with while SDL reports the desktop's: make it the desktop's size.
+      SDL_DisplayMode desktop;
+      if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+        width = desktop.w;
+        height = desktop.h;
+      }
+    }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(options.width, 64), std::max(options.height, 36), flags);
+                               std::max(width, 64), std::max(height, 36), flags);
     if (!window_) return Fail(error, "window");
     SDL_SetWindowMinimumSize(window_, 320, 180);
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
