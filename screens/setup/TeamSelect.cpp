@@ -27,7 +27,7 @@ void Play(const std::string SoundManager::*clip) {
   if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::instance->*clip);
 }
 
-// Slot y (units) per versus type and slot; NAN is out of view.
+// Slot y (units) per versus type and slot; a slot not shown waits out of view.
 struct SlotPlace {
   bool shown;
   float y;
@@ -62,11 +62,12 @@ void TeamSelect::Start() {
     g->transform().localPosition.x = fromX;
     tweens.LocalMoveX(g, x, duration).SetEase(ease).SetDelay(delay).SetClock(engine::Clock::Real);
   };
+  // From wholly off screen: the bars are half a screen wide.
   for (size_t side = 0; side < 2; ++side) {
     float sign = side == 0 ? -1.f : 1.f;
-    flyIn(blackLines[side], sign * 35 * UNIT * 2, 0.4f, engine::Ease::OutQuad, 1);
-    flyIn(textTeam[side], sign * 30 * UNIT * 2, 0.8f, engine::Ease::OutQuad, 1);
-    flyIn(textColor[side], sign * 30 * UNIT * 2, 1.2f, engine::Ease::OutExpo, 1.1f);
+    flyIn(blackLines[side], sign * 2240, 0.4f, engine::Ease::OutQuad, 1);
+    flyIn(textTeam[side], sign * 1920, 0.8f, engine::Ease::OutQuad, 1);
+    flyIn(textColor[side], sign * 1920, 1.2f, engine::Ease::OutExpo, 1.1f);
   }
 }
 
