@@ -37,6 +37,7 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr const char* kMatchScene = "Gameplay";
+constexpr const char* kLogFileName = "tumbleberry.log";
 
 bool OpenStore(const Options& o, engine::PreferenceStore& store) {
   std::string dir = o.dataDir.empty() ? engine::DefaultDataDir() : o.dataDir;
@@ -144,6 +145,14 @@ int RunGame(const Options& o, const GameRunIo& io) {
     return kBadUsage;
   }
 
+  // A window run writes what the game is doing beside its save, started
+  // afresh each run; the console keeps only real problems.
+  if (o.logFile.empty() && !o.headless) {
+    std::string dir = o.dataDir.empty() ? engine::DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    engine::SetLogFile((std::filesystem::path(dir) / kLogFileName).string(), false);
+  }
   engine::PreferenceStore store;
   OpenStore(o, store);
   engine::Random::SetSeed(o.seed ? *o.seed : static_cast<uint64_t>(
@@ -196,7 +205,10 @@ int RunGame(const Options& o, const GameRunIo& io) {
     return kBadUsage;
   }
 
-  FrameStats stats;
+  // The game's own work, and the whole frame from one present to the next:
+  // a software GL driver does the drawing inside the present.
+  FrameStats cpu, whole;
+  std::optional<std::chrono::steady_clock::time_point> lastPresent;
   double shownSeconds = 0;
   int status = 0;
   while (o.frames < 0 || rt.time().frameCount < o.frames) {
@@ -210,8 +222,11 @@ int RunGame(const Options& o, const GameRunIo& io) {
     float dt = platform->FrameTime();
     auto begin = std::chrono::steady_clock::now();
     rt.Frame(dt);
-    stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    cpu.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     platform->Present();
+    auto presented = std::chrono::steady_clock::now();
+    if (lastPresent) whole.Add(std::chrono::duration<double>(presented - *lastPresent).count());
+    lastPresent = presented;
     if (io.afterFrame) io.afterFrame(rt);
     shownSeconds += dt;
     if (!o.screenshot.empty() && shownSeconds >= o.screenshotAfter) {
@@ -226,7 +241,7 @@ int RunGame(const Options& o, const GameRunIo& io) {
       break;
     }
   }
-  if (o.frameStats) *io.out << stats.Summary() << "\n";
+  if (o.frameStats) *io.out << cpu.Summary("cpu  ") << "\n" << whole.Summary("frame") << "\n";
   platform->Close();
   return status;
 }
