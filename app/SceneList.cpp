@@ -13,6 +13,9 @@
 #include "screens/front/TitleScene.h"
 #include "screens/options/OptionsScene.h"
 #include "screens/options/SelectLanguage.h"
+#include "screens/setup/BattleSettings.h"
+#include "screens/setup/StageSelect.h"
+#include "screens/setup/TeamSelect.h"
 
 namespace tumbleberry {
 
@@ -29,8 +32,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"BattleSettings", "StageSelect", "CharSelect", "ArcadeEnemy", "Continue", "Story",
-                           "Gallery", "Credits"})
+  for (const char* menu : {"CharSelect", "ArcadeEnemy", "Continue", "Story", "Gallery", "Credits"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
     MatchStart match;
@@ -43,6 +45,9 @@ void RegisterScenes(engine::Runtime& rt) {
   scenes.Register("Thanks", withManagers(BuildThanksScene));
   scenes.Register("MainMenu", withManagers(BuildMainMenuScene));
   scenes.Register("Options", withManagers(BuildOptionsScene));
+  scenes.Register("BattleSettings", withManagers(BuildBattleSettings));
+  scenes.Register("TeamSelect", withManagers(BuildTeamSelect));
+  scenes.Register("StageSelect", withManagers(BuildStageSelect));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 

@@ -62,11 +62,13 @@ struct TextDataJson {
   std::vector<std::string> SwitchExpoText;
   std::string difficulty;
   std::vector<std::string> level;
+  // The caption of a stage that is not open yet.
+  std::string locked;
   FrontText front;
 };
 ENGINE_JSON_FIELDS(TextDataJson, prologue, rivalDialogue, epilogue, winQuote, mainmenu, battlesetting, button,
                    matchmenu, options, cleartext, switchtitle, title, bonusStage, hitminion, bonus, stage, mode,
-                   team, selectBGM, BotFightText, SwitchExpoText, difficulty, level, front)
+                   team, selectBGM, BotFightText, SwitchExpoText, difficulty, level, locked, front)
 
 struct CharName {
   std::string name;
