@@ -11,6 +11,8 @@
 #include "data/Constant.h"
 #include "data/GameData.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Text.h"
 #include "engine/store/PreferenceStore.h"
 #include "input/Controller.h"
@@ -111,7 +113,21 @@ TEST(FrontFlow, EscapeQuitsTheTitleEvenBeforeItIsActive) {
 
 TEST(FrontFlow, LeftAloneTheTitleRunsTheWholeAttractCycleBackToItself) {
   ScriptedGame game;
-  ScriptedRun run = game.Run("", 20000);
+  // Once the title is back and active, a key is pressed in the same run: a
+  // second run could not be told the frame, as it need not replay the first.
+  int titles = 0;
+  std::string last;
+  long pressAt = -1;
+  ScriptedRun run = game.Run("", 20000, {}, [&](engine::Runtime& rt) {
+    long now = engine::Time::frameCount();
+    const std::string& scene = rt.scenes().activeName();
+    if (scene != last && scene == "Title" && ++titles == 2) pressAt = now + kActivate + 10;
+    last = scene;
+    if (!engine::Input::HasCurrent()) return;
+    // Queued after a frame, a key change shows in the next one: down at pressAt, up after it.
+    if (now + 1 == pressAt) engine::Input::Current().SetKey(engine::Key::Return, true);
+    if (now == pressAt) engine::Input::Current().SetKey(engine::Key::Return, false);
+  });
   ASSERT_EQ(run.status, 0) << run.errors;
   std::vector<std::string> scenes = run.Scenes();
   ASSERT_GE(scenes.size(), 6u);
@@ -124,9 +140,8 @@ TEST(FrontFlow, LeftAloneTheTitleRunsTheWholeAttractCycleBackToItself) {
   EXPECT_EQ(run.FrameOf("Title", 1), opening + kCover);
   for (size_t i = 3; i < scenes.size() && scenes[i] != "Opening"; ++i) EXPECT_EQ(scenes[i], "Gameplay");
   // And the title takes a key again.
-  long key = run.FrameOf("Title", 1) + kActivate + 10;
-  ScriptedRun again = game.Run(Frame(key) + " key tap Return\n", key + 60 + kCover + 1);
-  EXPECT_EQ(again.FrameOf("MainMenu"), key + 60 + kCover);
+  EXPECT_EQ(pressAt, run.FrameOf("Title", 1) + kActivate + 10);
+  EXPECT_EQ(run.FrameOf("MainMenu"), pressAt + 60 + kCover);
 }
 
 TEST(FrontFlow, AKeyDuringTheAttractMatchReturnsToTheTitle) {
