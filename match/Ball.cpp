@@ -29,8 +29,8 @@
 #include "match/TimeScale.h"
 #include "match/Zoom.h"
 #include "presentation/vfx/BallTrail.h"
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 

@@ -17,7 +17,7 @@
 #include "presentation/vfx/Dash.h"
 #include "presentation/hud/RageBar.h"
 #include "presentation/hud/TooltipUltra.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 

@@ -29,8 +29,8 @@
 #include "presentation/hud/GameCanvas.h"
 #include "presentation/hud/LabelRound.h"
 #include "presentation/hud/PlayerPointer.h"
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 #include "ui/ScreenTransititon.h"
 
 namespace tumbleberry {

@@ -14,8 +14,8 @@
 #include "match/Goal.h"
 #include "match/Minion.h"
 #include "presentation/vfx/SnatchPart.h"
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 

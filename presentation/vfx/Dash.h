@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/vfx/Vfx.h"
+#include "match/Vfx.h"
 
 namespace tumbleberry {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The particle that flies from a fallen minion to the one brought back; it
 // carries a trail and fades out at the end of its flight.
-#include "presentation/vfx/Vfx.h"
+#include "match/Vfx.h"
 
 namespace engine {
 class TrailRenderer;
