@@ -13,8 +13,6 @@
 #include "match/Team.h"
 #include "match/TimeScale.h"
 #include "match/Zoom.h"
-#include "presentation/vfx/AnimatedVfx.h"
-#include "presentation/vfx/Dash.h"
 #include "presentation/hud/RageBar.h"
 #include "presentation/hud/TooltipUltra.h"
 #include "match/VfxManager.h"
@@ -66,7 +64,7 @@ void Character::ShowDashImage() {
   Vfx* v = TakeVfx(VfxManager::DASH);
   if (!v) return;
   // The picture must be chosen before Begin shows it.
-  if (auto* d = dynamic_cast<tumbleberry::Dash*>(v)) d->SetSprite(dir + 8 * id + (TeamIdx() == 1 ? 4 : 0));
+  v->SetSprite(dir + 8 * id + (TeamIdx() == 1 ? 4 : 0));
   v->transform().SetPosition(transform().position());
   v->transform().localScale = transform().localScale;
   v->Begin();
@@ -90,8 +88,7 @@ void Character::ShowSmashVfx(engine::Vec2 at) {
 void Character::ShowUltraGlow() {
   Vfx* v = TakeVfx(VfxManager::ULTRAGLOW);
   if (!v) return;
-  auto* animated = dynamic_cast<AnimatedVfx*>(v);
-  if (animated && animated->animator) animated->animator->SetTrigger("Idle");
+  v->SetTrigger("Idle");
   AttachVfx(*v, gameObject(), Vec3(0, 0, 0));
   v->Begin();
   auto& tweens = engine::Runtime::Current().tweens();

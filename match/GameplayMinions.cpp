@@ -13,7 +13,6 @@
 #include "match/Gameplay.h"
 #include "match/Goal.h"
 #include "match/Minion.h"
-#include "presentation/vfx/SnatchPart.h"
 #include "match/Vfx.h"
 #include "match/VfxManager.h"
 
@@ -105,7 +104,7 @@ void Gameplay::ResurrectMinion(Team* _team, Minion* deadMinion) {
           .SetEase(engine::Ease::InExpo)
           .SetClock(engine::Clock::Game)
           .OnComplete([handle] {
-            if (auto* sp = dynamic_cast<SnatchPart*>(handle.get())) sp->DelayedEnd();
+            if (Vfx* sp = handle.get()) sp->DelayedEnd();
           });
     }
   }

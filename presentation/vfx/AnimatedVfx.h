@@ -19,6 +19,7 @@ class AnimatedVfx : public Vfx {
   void Init() override;
   // Restarts the current state from its beginning.
   void Begin() override;
+  void SetTrigger(const std::string& trigger) override;
 };
 
 }  // namespace tumbleberry

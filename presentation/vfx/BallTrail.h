@@ -16,7 +16,7 @@ class BallTrail : public Vfx {
 
   void Begin() override;
   void FixedUpdate() override;
-  void SetSprite(int idx);
+  void SetSprite(int idx) override;
 };
 
 }  // namespace tumbleberry

@@ -14,7 +14,7 @@ class BookwallTrail : public Vfx {
 
   void Begin() override;
   void End() override;
-  void SetSprite(int idx);
+  void SetSprite(int idx) override;
 };
 
 }  // namespace tumbleberry

@@ -16,7 +16,7 @@ class Dash : public Vfx {
   void Begin() override;
   // Opaque again, then freed.
   void End() override;
-  void SetSprite(int idx);
+  void SetSprite(int idx) override;
 };
 
 }  // namespace tumbleberry

@@ -18,7 +18,7 @@ class SnatchPart : public Vfx {
   // Trail on, fades in over 0.02 s.
   void Begin() override;
   // Fades out over 0.6 s, then End.
-  void DelayedEnd();
+  void DelayedEnd() override;
   void End() override;
 };
 
