@@ -15,6 +15,7 @@
 #include "match/Zoom.h"
 #include "presentation/hud/RageBar.h"
 #include "presentation/hud/TooltipUltra.h"
+#include "match/Vfx.h"
 #include "match/VfxManager.h"
 
 namespace tumbleberry {
