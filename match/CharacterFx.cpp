@@ -14,7 +14,7 @@
 #include "match/TimeScale.h"
 #include "match/Zoom.h"
 #include "presentation/hud/RageBar.h"
-#include "presentation/hud/TooltipUltra.h"
+#include "match/TooltipUltra.h"
 #include "match/Vfx.h"
 #include "match/VfxManager.h"
 
