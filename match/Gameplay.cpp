@@ -14,10 +14,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "input/Controller.h"
+#include "match/Backdrop.h"
 #include "match/Ball.h"
 #include "match/Character.h"
 #include "match/TimeScale.h"
-#include "presentation/background/Background.h"
 #include "presentation/background/BgUltra.h"
 #include "presentation/vfx/FancyText.h"
 #include "presentation/hud/GameCanvas.h"
@@ -40,7 +40,7 @@ constexpr int kMaxHp = 99;
 
 void SetPaused(bool paused) {
   if (TimeScale::instance) TimeScale::instance->gamePaused = paused;
-  if (Background::instance) Background::instance->gamePaused = paused;
+  if (Backdrop::instance) Backdrop::instance->gamePaused = paused;
 }
 
 bool IsBot(const Controller* c) { return c && c->id == Controller::BOT; }

@@ -15,6 +15,7 @@
 #include "persist/GalleryData.h"
 #include "match/Bot.h"
 #include "input/Controller.h"
+#include "match/Backdrop.h"
 #include "match/Ball.h"
 #include "match/Character.h"
 #include "match/Gameplay.h"
@@ -24,7 +25,6 @@
 #include "match/TimeScale.h"
 #include "persist/AchievementManager.h"
 #include "persist/SaveData.h"
-#include "presentation/background/Background.h"
 #include "presentation/vfx/FancyText.h"
 #include "presentation/hud/GameCanvas.h"
 #include "presentation/hud/LabelRound.h"
@@ -447,7 +447,7 @@ void Gameplay::EndGame(Team* winningTeam) {
 void Gameplay::MatchOver(Team* winner, bool tie) {
   GameData* gd = Data();
   bool arcade = gd && gd->isArcade;
-  bool neptune = Background::instance && Background::instance->id == Background::NEPTUNE;
+  bool neptune = Backdrop::instance && Backdrop::instance->id == Backdrop::NEPTUNE;
   if (ScreenTransititon::instance) ScreenTransititon::instance->ResetTimer();
   scores = {0, 0};
   GameCanvas* cv = canvas.get();

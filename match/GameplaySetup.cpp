@@ -15,6 +15,7 @@
 #include "input/Controller.h"
 #include "match/AssetManager.h"
 #include "match/Asteroid.h"
+#include "match/Backdrop.h"
 #include "match/Ball.h"
 #include "match/Calc.h"
 #include "match/Character.h"
@@ -25,7 +26,6 @@
 #include "persist/AchievementManager.h"
 #include "persist/TextComponent.h"
 #include "persist/TextData.h"
-#include "presentation/background/Background.h"
 #include "presentation/background/BgUltra.h"
 #include "presentation/hud/GameCanvas.h"
 #include "presentation/hud/PlayerPointer.h"
@@ -41,7 +41,7 @@ constexpr float kMidY = Constant::ARENAMIDY;
 constexpr float kBandOffset = Constant::SCREENW;
 constexpr float kStartDelay = 1.4f;
 
-int BackgroundId() { return Background::instance ? Background::instance->id : -1; }
+int BackgroundId() { return Backdrop::instance ? Backdrop::instance->id : -1; }
 
 void Unlock(AchieveList id) {
   if (AchievementManager::instance) AchievementManager::instance->UnlockAchievement(id);
@@ -69,7 +69,7 @@ void Gameplay::SetUpRound() {
   GameData* gd = GameData::instance;
   if (gd) gd->controllerUpdate = false;
   if (TimeScale::instance) TimeScale::instance->gamePaused = false;
-  if (Background::instance) Background::instance->gamePaused = false;
+  if (Backdrop::instance) Backdrop::instance->gamePaused = false;
 
   // Bonus captions: the icon beside the caption sits where the language's text ends.
   if (engine::GameObject* icon = iconBonus.get()) {
@@ -88,7 +88,7 @@ void Gameplay::SetUpRound() {
   InitChars();
   InitUltra();
   InitMinions();
-  if (BackgroundId() == Background::NEPTUNE) InitAsteroids();
+  if (BackgroundId() == Backdrop::NEPTUNE) InitAsteroids();
   InitUI();
   SetScore(&teams[0], scores[0]);
   SetScore(&teams[1], scores[1]);
@@ -113,7 +113,7 @@ void Gameplay::LoadData() {
   // NEPTUNE plays a new variant every round. A chaos or random mode that
   // reaches the match on another backdrop is resolved the same way, since
   // the arena has no layout of its own for it.
-  if (BackgroundId() == Background::NEPTUNE || chosen == CHAOS || chosen == MODE_RANDOM)
+  if (BackgroundId() == Backdrop::NEPTUNE || chosen == CHAOS || chosen == MODE_RANDOM)
     chosen = engine::Random::Range(CLASSIC, RING);
   SetMode(chosen);
   if (!gd) return;
@@ -151,7 +151,7 @@ void Gameplay::SetMode(int _mode) {
     const engine::Vec3 at[2] = {{0, -7.9f, 0}, {0, 4.1f, 0}};
     for (int k = 0; k < 2; ++k) bumpers[k] = MakeObject(bumperPre, at[k], "Bumper");
   }
-  if (isBotFight && gd && Background::instance) Background::instance->SetId(gd->gameMode);
+  if (isBotFight && gd && Backdrop::instance) Backdrop::instance->SetId(gd->gameMode);
 }
 
 void Gameplay::InitTeams() {
