@@ -10,10 +10,10 @@
 #include "match/AssetManager.h"
 #include "match/Character.h"
 #include "match/FighterVfx.h"
+#include "match/MatchView.h"
 #include "match/Team.h"
 #include "match/TimeScale.h"
 #include "match/Zoom.h"
-#include "presentation/hud/RageBar.h"
 #include "match/TooltipUltra.h"
 #include "match/Vfx.h"
 #include "match/VfxManager.h"
@@ -142,16 +142,7 @@ void Character::HitStop() {
 
 void Character::RedrawRageBar() {
   if (!team) return;
-  RageBar* bar = nullptr;
-  for (size_t k = 0; k < team->chars.size() && k < team->rageBars.size(); ++k)
-    if (team->chars[k].get() == this) bar = team->rageBars[k].get();
-  if (!bar) return;
-  if (ultraCounter <= 0 || ultraDuration <= 0) {
-    bar->SetRage(0, false, 0);
-    return;
-  }
-  bar->SetRage(static_cast<int>(std::floor(ultraCounter / ultraDuration * MAXRAGE)), false, ultraCounter);
-  bar->SetRage(0, true, ultraCounter);
+  if (MatchView* v = MatchView::instance) v->ShowUltraLeft(*this);
 }
 
 }  // namespace tumbleberry
