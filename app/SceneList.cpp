@@ -8,6 +8,7 @@
 #include "match/MatchScene.h"
 #include "presentation/MatchSceneBuilder.h"
 #include "screens/front/BootScene.h"
+#include "screens/options/SelectLanguage.h"
 #include "screens/front/StandInTitle.h"
 
 namespace tumbleberry {
@@ -25,7 +26,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"Title", "SelectLanguageFirst", "MainMenu", "BattleSettings", "StageSelect", "CharSelect",
+  for (const char* menu : {"Title", "MainMenu", "BattleSettings", "StageSelect", "CharSelect",
                            "ArcadeEnemy", "Continue", "Story", "Thanks"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
@@ -34,6 +35,7 @@ void RegisterScenes(engine::Runtime& rt) {
     return ParseMatchStart({}, match, error) && ApplyMatchStart(match, error);
   };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
+  scenes.Register("SelectLanguageFirst", withManagers(BuildSelectLanguageScene));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 

@@ -83,7 +83,27 @@ function(tb_test_suites root)
     endif()
     target_compile_definitions(${target} PRIVATE TB_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets"
                                                  TB_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    tb_test_shards(${target} ${d})
+  endforeach()
+endfunction()
+
+# tb_test_shards(target dir): registers a GoogleTest program as a few CTest
+# tests, one per four test files in dir, each running its share of the
+# program's tests in one process, so start-up (sanitizers, assets) is paid per
+# shard and not per test; ./test names each failing test and how to run it alone.
+function(tb_test_shards target dir)
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  list(LENGTH tests count)
+  math(EXPR shards "(${count} + 3) / 4")
+  foreach(i RANGE 1 ${shards})
+    math(EXPR index "${i} - 1")
+    set(name ${target})
+    if(shards GREATER 1)
+      set(name ${target}.${i})
+    endif()
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS ${target}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
 

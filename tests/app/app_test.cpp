@@ -26,13 +26,19 @@ TEST(Options, ValidCommandLines) {
   EXPECT_EQ(sim.options.simArgs, (std::vector<std::string>{"--matches", "3", "--json"}));
 }
 
-TEST(Options, BadCommandLinesGiveOneLine) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "1x"}, {"--data-dir"},
+TEST(Options, BadCommandLinesGiveOneLineNamingTheOption) {
+  struct Bad {
+    std::vector<std::string> args;
+    const char* names;
   };
-  for (const auto& args : bad) {
-    ParsedOptions p = ParseOptions(args);
-    EXPECT_FALSE(p.error.empty()) << args[0];
+  const Bad bad[] = {
+      {{"--bogus"}, "--bogus"},         {{"--frames"}, "--frames"},      {{"--frames", "-3"}, "--frames"},
+      {{"--frames", "ten"}, "--frames"}, {{"--seed", "1x"}, "--seed"},    {{"--data-dir"}, "--data-dir"},
+      {{"--mode"}, "--mode"},           {{"--headless", "--screenshot-after", "-1"}, "--screenshot-after"},
+  };
+  for (const Bad& b : bad) {
+    ParsedOptions p = ParseOptions(b.args);
+    EXPECT_NE(p.error.find(b.names), std::string::npos) << b.args[0] << ": " << p.error;
     EXPECT_EQ(p.error.find('\n'), std::string::npos);
   }
 }

@@ -47,17 +47,27 @@ TEST(MatchStart, ReadsLayoutsAndFighters) {
   EXPECT_FALSE(m.purple[1].human);
 }
 
-TEST(MatchStart, BadValuesGiveOneLine) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--versus", "3v3"},        {"--mode", "7"},           {"--rounds", "0"},
-      {"--purple", "11:3"},       {"--purple", "2:6"},       {"--purple", "mouse"},
-      {"--purple", "key1=12"},    {"--purple", "1:1,2:2,3:3"}, {"--versus", "1v1", "--purple", "1:1,2:2"},
+TEST(MatchStart, BadValuesGiveOneLineNamingWhatIsWrong) {
+  struct Bad {
+    std::vector<std::string> args;
+    const char* names;  // the option, or the value it was given
   };
-  for (const auto& args : bad) {
+  const Bad bad[] = {
+      {{"--versus", "3v3"}, "--versus"},
+      {{"--mode", "7"}, "--mode"},
+      {{"--rounds", "0"}, "--rounds"},
+      {{"--purple", "11:3"}, "\"11:3\""},
+      {{"--yellow", "2:6"}, "\"2:6\""},
+      {{"--purple", "mouse"}, "\"mouse\""},
+      {{"--purple", "key1=12"}, "\"key1=12\""},
+      {{"--purple", "1:1,2:2,3:3"}, "one or two"},
+      {{"--versus", "1v1", "--purple", "1:1,2:2"}, "--versus"},
+  };
+  for (const Bad& b : bad) {
     MatchStart m;
     std::string error;
-    EXPECT_FALSE(ParseMatchStart(args, m, error)) << args[1];
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(ParseMatchStart(b.args, m, error)) << b.args[1];
+    EXPECT_NE(error.find(b.names), std::string::npos) << b.args[1] << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
   }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/GameData.h"
 #include "persist/SaveData.h"
 #include "persist/TextData.h"
@@ -44,10 +47,27 @@ TEST_F(GalleryDataTest, ArcadeWinsUnlockPicturesByTheirTags) {
   EXPECT_EQ(store_->GetInt("charWin_1"), 1);  // and the record is saved
 }
 
+// Checked against each file itself, and on titles that English does not share.
 TEST_F(GalleryDataTest, TheShippedListLoadsInTheSavedLanguage) {
-  save_->data.language = "de";
-  gallery_->loadGalleryData();
-  EXPECT_EQ(gallery_->data.gallery.size(), static_cast<size_t>(GameData::instance->data.totalGallery));
+  auto titles = [&](const std::string& code) {
+    save_->data.language = code;
+    gallery_->loadGalleryData();
+    std::vector<std::string> out;
+    for (const GalleryProperties& p : gallery_->data.gallery) out.push_back(p.title);
+    return out;
+  };
+  for (const char* code : TextData::kLanguages) {
+    SCOPED_TRACE(code);
+    const nlohmann::json file = testing_support::ShippedJson(std::string("GameData/Text/gallery_data_") + code + ".json");
+    std::vector<std::string> shipped;
+    for (const auto& p : file["gallery"]) shipped.push_back(p["title"]);
+    EXPECT_EQ(titles(code), shipped);
+    EXPECT_EQ(gallery_->data.gallery.size(), static_cast<size_t>(GameData::instance->data.totalGallery));
+  }
+  const std::vector<std::string> english = titles("en");
+  ASSERT_FALSE(english.empty());
+  EXPECT_NE(titles("de")[0], english[0]);
+  EXPECT_NE(titles("jp")[0], english[0]);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Random.h"
 #include "tests/match/FighterFixture.h"
 
@@ -33,6 +35,33 @@ TEST_F(BotTest, SkillFollowsTheLevel) {
     EXPECT_EQ(bot.navigateChance, r.navigate);
     EXPECT_EQ(bot.ultraChance, r.ultra);
     EXPECT_EQ(bot.defense, 0);
+  }
+}
+
+// At level 5 every reflex test passes, so only the lower levels show that the
+// chances gate the smash press and the ultra at all.
+TEST_F(BotTest, ReflexGatesTheSmashPressAndBothChancesGateTheUltra) {
+  Character* c = Lone();
+  MakeBall({0, 0});
+  c->SetRage(50);
+  struct Row {
+    int level;
+    double press, ultra;  // reflex / 100, and reflex x ultraChance / 10000
+  };
+  constexpr int kTries = 4000;
+  for (Row r : {Row{1, 0.44, 0.0176}, Row{3, 0.72, 0.0864}, Row{5, 1.0, 0.2}}) {
+    SCOPED_TRACE("level " + std::to_string(r.level));
+    engine::Random::SetSeed(7);
+    Bot bot(game_, c, r.level);
+    int presses = 0, ultras = 0;
+    for (int i = 0; i < kTries; ++i) {
+      bot.isSmashHeld = false;
+      bot.smashCounter = 0;
+      presses += bot.PressSmash() == TreeNode::SUCCESS;
+      ultras += bot.Ultra() == TreeNode::SUCCESS;
+    }
+    EXPECT_NEAR(presses / double(kTries), r.press, 0.03);
+    EXPECT_NEAR(ultras / double(kTries), r.ultra, 0.25 * r.ultra);
   }
 }
 

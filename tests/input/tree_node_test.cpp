@@ -22,25 +22,38 @@ std::unique_ptr<TreeNode> Composite(int type, std::initializer_list<int> results
 }
 
 constexpr int S = TreeNode::SUCCESS, F = TreeNode::FAILURE, R = TreeNode::RUNNING;
+constexpr int kUntouched = -1;
+
+// A child that gives `result` and shows whether it was asked: a fixed leaf
+// keeps its state either way, but a one-child sequence writes its own.
+std::unique_ptr<TreeNode> Watched(int result) {
+  auto node = Composite(TreeNode::SEQUENCE, {result});
+  node->state = kUntouched;
+  return node;
+}
 
 TEST(TreeNode, CompositesStopAtTheFirstChildThatDecides) {
   struct Case {
     int type;
     std::initializer_list<int> children;
     int expected;
+    size_t asked;  // children evaluated, from the first
   };
   const Case cases[] = {
-      {TreeNode::SEQUENCE, {S, S, S}, S},
-      {TreeNode::SEQUENCE, {F, S}, F},  // the later success is never looked at
-      {TreeNode::SEQUENCE, {S, R, F}, R},
-      {TreeNode::SELECTOR, {S, F}, S},  // the later failure is never looked at
-      {TreeNode::SELECTOR, {F, F}, F},
-      {TreeNode::SELECTOR, {F, R, S}, R},
+      {TreeNode::SEQUENCE, {S, S, S}, S, 3},
+      {TreeNode::SEQUENCE, {F, S}, F, 1},
+      {TreeNode::SEQUENCE, {S, R, F}, R, 2},
+      {TreeNode::SELECTOR, {S, F}, S, 1},
+      {TreeNode::SELECTOR, {F, F}, F, 2},
+      {TreeNode::SELECTOR, {F, R, S}, R, 2},
   };
   for (const Case& c : cases) {
-    auto node = Composite(c.type, c.children);
+    auto node = std::make_unique<TreeNode>(nullptr, c.type);
+    for (int r : c.children) node->AddChild(Watched(r));
     EXPECT_EQ(node->GetState(), c.expected);
     EXPECT_EQ(node->state, c.expected);
+    for (size_t i = 0; i < node->children.size(); ++i)
+      EXPECT_EQ(node->children[i]->state != kUntouched, i < c.asked) << "child " << i;
   }
 }
 

@@ -34,6 +34,7 @@ struct CrackCase {
   Vec2 point;
   Vec2 crack;
 };
+void PrintTo(const CrackCase& c, std::ostream* os) { *os << c.name; }
 
 class GoalCrackPlace : public ArenaTest, public ::testing::WithParamInterface<CrackCase> {};
 

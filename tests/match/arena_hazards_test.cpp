@@ -87,6 +87,7 @@ struct AsteroidHitCase {
   bool power;
   int hpAfter;
 };
+void PrintTo(const AsteroidHitCase& c, std::ostream* os) { *os << c.name; }
 
 class AsteroidHit : public HazardTest, public ::testing::WithParamInterface<AsteroidHitCase> {};
 

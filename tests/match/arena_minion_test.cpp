@@ -100,6 +100,7 @@ struct ChosenCase {
   bool capsule;
   bool bounceStopsRing;
 };
+void PrintTo(const ChosenCase& c, std::ostream* os) { *os << c.name; }
 
 class MinionChosenArena : public MinionTest, public ::testing::WithParamInterface<ChosenCase> {};
 
@@ -144,6 +145,7 @@ struct RageCase {
   int expectDefender;
   int expectAttacker;
 };
+void PrintTo(const RageCase& c, std::ostream* os) { *os << c.name; }
 
 class MinionRage : public MinionTest, public ::testing::WithParamInterface<RageCase> {};
 
@@ -196,6 +198,7 @@ struct RespawnCase {
   bool circleFlag;
   bool comesBack;
 };
+void PrintTo(const RespawnCase& c, std::ostream* os) { *os << c.name; }
 
 class MinionComeback : public MinionTest, public ::testing::WithParamInterface<RespawnCase> {};
 

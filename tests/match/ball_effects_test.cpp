@@ -75,6 +75,7 @@ struct StrikeCase {
   int ballTeam;
   int burst;        // effect expected at the contact point
 };
+void PrintTo(const StrikeCase& c, std::ostream* os) { *os << c.name; }
 
 class BallStrike : public BallEffects, public ::testing::WithParamInterface<StrikeCase> {};
 

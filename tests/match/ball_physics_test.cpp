@@ -34,6 +34,7 @@ struct BounceCase {
   float speedIn;
   float speedOut;
 };
+void PrintTo(const BounceCase& c, std::ostream* os) { *os << c.name; }
 
 class BallBounce : public ArenaTest, public ::testing::WithParamInterface<BounceCase> {};
 
@@ -80,6 +81,7 @@ struct ShapeCase {
   int shape;
   float scale;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << "speed " << c.speed << " shape " << c.shape << " scale " << c.scale; }
 
 class BallShape : public ArenaTest, public ::testing::WithParamInterface<ShapeCase> {};
 
@@ -215,6 +217,7 @@ struct EscapeCase {
   Vec2 at, velocity;
   Vec2 expectAt, expectVelocity;
 };
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
 
 class BallOutside : public ArenaTest, public ::testing::WithParamInterface<EscapeCase> {};
 

@@ -20,6 +20,7 @@ struct DamageCase {
   int goalHp;
   int expectTaken;
 };
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class BallOnGoal : public ArenaTest, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -168,6 +169,7 @@ struct SlowHit {
   float speed;
   float angle;
 };
+void PrintTo(const SlowHit& c, std::ostream* os) { *os << "speed " << c.speed << " angle " << c.angle; }
 
 class BallSlowOnGoal : public ArenaTest, public ::testing::WithParamInterface<SlowHit> {};
 

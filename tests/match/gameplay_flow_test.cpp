@@ -143,6 +143,7 @@ struct TimeUpCase {
   bool tie;
   int coins;
 };
+void PrintTo(const TimeUpCase& c, std::ostream* os) { *os << c.name; }
 
 class TimeUpTest : public FlowTest, public ::testing::WithParamInterface<TimeUpCase> {};
 
@@ -226,6 +227,7 @@ struct ArcadeEndCase {
   bool arcadeWin;
   bool ladderFinished;  // the player's fighter has its arcade win recorded
 };
+void PrintTo(const ArcadeEndCase& c, std::ostream* os) { *os << c.name; }
 
 class ArcadeEndTest : public FlowTest, public ::testing::WithParamInterface<ArcadeEndCase> {};
 
@@ -314,6 +316,7 @@ struct RageHudCase {
   bool label;
   bool button;
 };
+void PrintTo(const RageHudCase& c, std::ostream* os) { *os << c.name; }
 
 class RageHudTest : public TouchTest, public ::testing::WithParamInterface<RageHudCase> {};
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "audio/GameplayBGM.h"
+#include "match/Bot.h"
 #include "persist/TextData.h"
 #include "match/Asteroid.h"
 #include "match/Ball.h"
@@ -32,6 +34,7 @@ struct LayoutCase {
   // Minion number and where the purple one of that number stands.
   std::vector<std::pair<int, Vec2>> purpleMinions;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << "mode " << c.mode; }
 
 class LayoutTest : public GameplayTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -119,6 +122,29 @@ TEST_F(GameplayTest, TwoAgainstOnePlacesTheFighters) {
   EXPECT_EQ(g.bgUltras.size(), 6u);
   EXPECT_EQ(g.ultraLines.size(), 12u);
   EXPECT_EQ(g.totalHuman, 0);
+}
+
+TEST_F(GameplayTest, EachComputerPlayerPlaysAtItsControllersLevel) {
+  Bots({0, 1}, {2});
+  gd_->versusType = GameData::TWOVONE;
+  gd_->players[0][0]->botLevel = 2;
+  gd_->players[0][1]->botLevel = 4;
+  gd_->players[1][0]->botLevel = 1;
+  Gameplay& g = Load(Gameplay::CLASSIC);
+  struct Want {
+    Character* fighter;
+    int level;
+    float reflex, ultraChance;
+  };
+  for (Want w : {Want{g.teams[0].chars[0].get(), 2, 58, 8}, Want{g.teams[0].chars[1].get(), 4, 86, 16},
+                 Want{g.teams[1].chars[0].get(), 1, 44, 4}}) {
+    SCOPED_TRACE("level " + std::to_string(w.level));
+    ASSERT_TRUE(w.fighter->player && w.fighter->player->bot);
+    const Bot& bot = *w.fighter->player->bot;
+    EXPECT_EQ(bot.level, w.level);
+    EXPECT_EQ(bot.reflex, w.reflex);
+    EXPECT_EQ(bot.ultraChance, w.ultraChance);
+  }
 }
 
 TEST_F(GameplayTest, NeptunePlaysItsOwnVariantEveryRound) {

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
@@ -37,6 +39,9 @@ struct BadArgs {
   std::vector<std::string> args;
   const char* mentions;
 };
+void PrintTo(const BadArgs& c, std::ostream* os) {
+  for (const std::string& a : c.args) *os << a << " ";
+}
 
 class SimArgsTest : public SimTest, public ::testing::WithParamInterface<BadArgs> {};
 
@@ -117,6 +122,21 @@ TEST_F(SimTest, AMatchLineAddsUp) {
   // A goal falls only to hits, and the minions in front of it fall first.
   EXPECT_GT(m["goal_hits"][winner].get<int>(), 0);
   EXPECT_GT(m["minion_kills"][winner].get<int>(), 0);
+}
+
+// The level is the bot's whole skill: on either side, level 5 beats level 1
+// by goals and by minions.
+TEST_F(SimTest, ALevelOneSideLosesClearlyToALevelFiveSide) {
+  for (const auto& [purple, yellow, strong] : {std::tuple{"0:5", "1:1", 0}, std::tuple{"0:1", "1:5", 1}}) {
+    SCOPED_TRACE(std::string(purple) + " against " + yellow);
+    std::vector<std::string> lines = Run({"--mode", "0", "--purple", purple, "--yellow", yellow, "--rounds", "1", "--json"});
+    ASSERT_EQ(lines.size(), 2u);
+    nlohmann::json m = nlohmann::json::parse(lines[0]);
+    const int weak = 1 - strong;
+    EXPECT_EQ(m["winner"], strong == 0 ? "purple" : "yellow");
+    EXPECT_GE(m["goal_hits"][strong].get<int>(), m["goal_hits"][weak].get<int>() + 3);
+    EXPECT_GT(m["minion_kills"][strong].get<int>(), m["minion_kills"][weak].get<int>());
+  }
 }
 
 TEST_F(SimTest, WithoutJsonATableAndASummaryLine) {

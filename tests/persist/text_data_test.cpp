@@ -75,6 +75,33 @@ TEST_F(TextDataTest, EveryShippedLanguageLoadsItsOwnTexts) {
   }
 }
 
+// Each file kind in the saved language, checked against the file itself, on
+// texts that English does not share.
+TEST_F(TextDataTest, BothFilesAreReadInTheSavedLanguage) {
+  using testing_support::ShippedJson;
+  for (const char* code : TextData::kLanguages) {
+    SCOPED_TRACE(code);
+    const std::string suffix = std::string("_") + code + ".json";
+    nlohmann::json main = ShippedJson("GameData/Text/text_data" + suffix);
+    nlohmann::json chars = ShippedJson("GameData/Text/character" + suffix);
+    TextData& t = In(code);
+    EXPECT_EQ(t.data.title, main["title"]);
+    EXPECT_EQ(t.data.stage[0], main["stage"][0]);
+    EXPECT_EQ(t.charData.power, chars["power"]);
+    ASSERT_FALSE(t.charData.character.empty());
+    EXPECT_EQ(t.charData.character[0].ultraName, chars["character"][0]["ultraName"]);
+  }
+  const std::string englishTitle = In("en").data.title, englishPower = text_->charData.power;
+  const std::string englishUltra = text_->charData.character[0].ultraName;
+  for (const char* code : {"de", "jp"}) {
+    SCOPED_TRACE(code);
+    TextData& t = In(code);
+    EXPECT_NE(t.data.title, englishTitle);
+    EXPECT_NE(t.charData.power, englishPower);
+    EXPECT_NE(t.charData.character[0].ultraName, englishUltra);
+  }
+}
+
 TEST_F(TextDataTest, EnglishIsComplete) {
   TextData& t = In("en");
   EXPECT_EQ(t.data.selectBGM.size(), 2u);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,6 +18,12 @@
 #include "tests/support/TempDir.h"
 
 namespace testing_support {
+
+// A shipped JSON file as it stands, read apart from the loaders under test.
+inline nlohmann::json ShippedJson(const std::string& rel) {
+  std::ifstream in(std::string(TB_SOURCE_ASSETS) + "/" + rel, std::ios::binary);
+  return nlohmann::json::parse(in);
+}
 
 // An editable copy of the shipped assets' data files, made current.
 class AssetCopy {

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/res/Resources.h"
 #include "engine/sdl/SdlAudio.h"
+#include "tests/support/ScopedEnv.h"
 
 using namespace engine;
 
@@ -20,7 +21,6 @@ namespace {
 class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     Resources::SetRoot(TB_SOURCE_ASSETS);
     std::string error;
     device_ = SdlAudio::Open(error);
@@ -33,6 +33,7 @@ class SdlAudioTest : public ::testing::Test {
     if (device_) device_->Shutdown();
   }
 
+  testing_support::ScopedEnv driver_{"SDL_AUDIODRIVER", "dummy"};
   std::shared_ptr<SdlAudio> device_;
   std::unique_ptr<Runtime> rt_;
 };

@@ -14,6 +14,7 @@ struct EaseCase {
   Ease ease;
   float mid;  // value at t = 0.5, worked out by hand from the curve's formula
 };
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << EaseName(c.ease); }
 
 // 0.5 of the back curves: c3/8 - c1/4 with c1 = 1.70158, c3 = c1 + 1.
 constexpr float kInBackMid = -0.0876975f;

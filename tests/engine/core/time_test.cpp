@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 
@@ -69,5 +72,8 @@ TEST(Random, SameSeedSameSequenceAndInclusiveRanges) {
     ASSERT_LT(f, 3.f);
   }
   EXPECT_EQ(Random::Range(5, 5), 5);
-  EXPECT_EQ(Random::Range(3, 1) >= 1, true);
+  // Ends given the wrong way round are swapped: still both ends, nothing outside.
+  std::set<int> reversed;
+  for (int i = 0; i < 200; ++i) reversed.insert(Random::Range(3, 1));
+  EXPECT_EQ(reversed, (std::set<int>{1, 2, 3}));
 }

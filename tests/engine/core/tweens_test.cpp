@@ -50,6 +50,7 @@ struct MakerCase {
   std::function<Vec3(GameObject*)> read;
   Vec3 end;
 };
+void PrintTo(const MakerCase& c, std::ostream* os) { *os << c.name; }
 
 Vec3 Pos(GameObject* o) { return o->transform().position(); }
 Vec3 LocalPos(GameObject* o) { return o->transform().localPosition; }
@@ -217,6 +218,7 @@ struct LoopCase {
   std::vector<float> expected;  // value after each quarter-second frame
   bool endsActive;
 };
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 const LoopCase kLoops[] = {
     {"Once", 1, 1, LoopType::Restart, {0.25f, 0.5f, 0.75f, 1, 1}, false},

@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/sdl/SdlInput.h"
+#include "tests/support/ScopedEnv.h"
 
 using namespace engine;
 
@@ -200,7 +201,7 @@ TEST(SdlInput, PadNamesKeepTheGamesDs4TestTrue) {
 class SdlPads : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    testing_support::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
     ready_ = SDL_Init(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == 0;
   }
   static void TearDownTestSuite() {

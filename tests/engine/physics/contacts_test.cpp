@@ -48,6 +48,7 @@ struct Leave {
   bool destroys;
   bool ballHearsExit;  // the leaving side's own handler still runs
 };
+void PrintTo(const Leave& c, std::ostream* os) { *os << c.name; }
 
 class TriggerExitWhenLeaving : public ::testing::TestWithParam<Leave> {};
 
@@ -129,6 +130,7 @@ struct PairCase {
   bool otherIsTrigger;
   bool reported;
 };
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 
 class TriggerPairs : public ::testing::TestWithParam<PairCase> {};
 
@@ -311,6 +313,7 @@ struct LayerCase {
   bool ignorePair;
   bool bounces;
 };
+void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
 
 class Filtering : public ::testing::TestWithParam<LayerCase> {};
 

@@ -18,6 +18,11 @@ void ExpectNear(Vec2 a, Vec2 b, float tol) {
 
 }  // namespace
 
+namespace engine {
+// Names the cases of the suites that take a bare velocity.
+void PrintTo(const Vec2& v, std::ostream* os) { *os << v.x << "," << v.y; }
+}  // namespace engine
+
 class FreeFlight : public ::testing::TestWithParam<Vec2> {};
 
 // Box2D would clamp these to 2 m per step if units were metres.
@@ -39,6 +44,7 @@ struct TunnelCase {
   Vec2 ballVelocity;
   Vec2 ballStart;
 };
+void PrintTo(const TunnelCase& c, std::ostream* os) { *os << c.name; }
 
 class NoTunnel : public ::testing::TestWithParam<TunnelCase> {};
 
@@ -92,6 +98,7 @@ TEST(NoTunnel, BulletDoesNotPassThroughThinDynamicBody) {
 struct BounceCase {
   Vec2 velocity;
 };
+void PrintTo(const BounceCase& c, std::ostream* os) { *os << "velocity " << c.velocity.x << "," << c.velocity.y; }
 
 class Bounce : public ::testing::TestWithParam<BounceCase> {};
 
@@ -137,6 +144,10 @@ struct MaterialCase {
   float ballRestitution, wallRestitution, ballFriction, wallFriction;
   Vec2 after;  // velocity after hitting the wall at (60, 80)
 };
+void PrintTo(const MaterialCase& c, std::ostream* os) {
+  *os << "restitution " << c.ballRestitution << "/" << c.wallRestitution << " friction " << c.ballFriction << "/"
+      << c.wallFriction;
+}
 
 class MaterialCombine : public ::testing::TestWithParam<MaterialCase> {};
 

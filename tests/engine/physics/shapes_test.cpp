@@ -22,6 +22,7 @@ struct ShapeCase {
   std::function<void(GameObject*)> build;
   std::vector<PointCase> points;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class ShapeSurface : public ::testing::TestWithParam<ShapeCase> {};
 

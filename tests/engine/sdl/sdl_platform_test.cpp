@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -18,6 +20,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "tests/support/KeepGlDriver.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -133,30 +137,46 @@ void CheckScene(SdlScene& scene, const std::string& prefix) {
   EXPECT_TRUE(f.Near(500, 360, 255, 0, 0));
 }
 
+std::string VideoDriverSetting() {
+  const char* v = std::getenv("SDL_VIDEODRIVER");
+  return v ? v : "(unset)";
+}
+
 TEST(SdlPlatform, DrawsTheLetterboxedSceneOffscreen) {
-  // The dummy video driver needs no display: a software renderer draws into memory.
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  SdlScene scene;
-  std::string error;
-  if (!scene.Open(error)) GTEST_SKIP() << "no SDL video here: " << error;
-  EXPECT_FALSE(scene.platform().isHeadless());
-  EXPECT_EQ(Screen::width(), 960);
-  EXPECT_EQ(Screen::letterbox().y, 90);
-  CheckScene(scene, "sdl_dummy");
-  scene.Close();
-  std::string err;
-  EXPECT_FALSE(scene.platform().SaveScreenshot(::testing::TempDir() + "/closed.png", err));
-  unsetenv("SDL_VIDEODRIVER");
+  const std::string before = VideoDriverSetting();
+  {
+    // The dummy video driver needs no display: a software renderer draws into memory.
+    testing_support::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    SdlScene scene;
+    std::string error;
+    if (!scene.Open(error)) GTEST_SKIP() << "no SDL video here: " << error;
+    EXPECT_FALSE(scene.platform().isHeadless());
+    EXPECT_EQ(Screen::width(), 960);
+    EXPECT_EQ(Screen::letterbox().y, 90);
+    CheckScene(scene, "sdl_dummy");
+    scene.Close();
+    std::string err;
+    EXPECT_FALSE(scene.platform().SaveScreenshot(::testing::TempDir() + "/closed.png", err));
+  }
+  EXPECT_EQ(VideoDriverSetting(), before);
 }
 
 TEST(SdlPlatform, ScreenshotOfARealWindow) {
-  // Run under Xvfb (xvfb-run -a) to see the window's own frames.
+  // ./test runs the suites on a virtual screen (Xvfb); without any display there is no window to see.
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
-  SdlScene scene;
-  std::string error;
-  if (!scene.Open(error)) GTEST_SKIP() << "no window: " << error;
-  CheckScene(scene, "sdl_window");
-  scene.Close();
+  const std::string before = VideoDriverSetting();
+  {
+    // Whatever driver the other tests asked for, this one needs the real one.
+    testing_support::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    SdlScene scene;
+    std::string error;
+    ASSERT_TRUE(scene.Open(error)) << "no window on DISPLAY " << std::getenv("DISPLAY") << ": " << error;
+    EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+    testing_support::KeepGlDriverLoaded();
+    CheckScene(scene, "sdl_window");
+    scene.Close();
+  }
+  EXPECT_EQ(VideoDriverSetting(), before);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -29,7 +30,6 @@ namespace {
 class SdlRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
     TTF_Init();
     window = SDL_CreateWindow("test", 0, 0, 960, 540, 0);
@@ -56,8 +56,8 @@ class SdlRendererTest : public ::testing::Test {
     if (window) SDL_DestroyWindow(window);
     TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    unsetenv("SDL_VIDEODRIVER");
   }
+  testing_support::ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"};
   Runtime rt;
   SDL_Window* window = nullptr;
   std::shared_ptr<SdlRenderer> backend;
