@@ -19,10 +19,11 @@ size_t FrameStats::overBudget() const {
   return static_cast<size_t>(std::count_if(samples_.begin(), samples_.end(), [&](double s) { return s > budget_; }));
 }
 
-std::string FrameStats::Summary() const {
-  char line[160];
-  std::snprintf(line, sizeof line, "frames %zu  median %.2f ms  p95 %.2f ms  p99 %.2f ms  over budget %zu",
-                samples_.size(), Percentile(50) * 1000, Percentile(95) * 1000, Percentile(99) * 1000, overBudget());
+std::string FrameStats::Summary(const std::string& label) const {
+  char line[200];
+  std::snprintf(line, sizeof line, "%s frames %zu  median %.2f ms  p95 %.2f ms  p99 %.2f ms  over %.1f ms %zu",
+                label.c_str(), samples_.size(), Percentile(50) * 1000, Percentile(95) * 1000, Percentile(99) * 1000,
+                budget_ * 1000, overBudget());
   return line;
 }
 

@@ -9,6 +9,7 @@
 #include "app/MatchStart.h"
 #include "app/SceneList.h"
 #include "app/SceneTrace.h"
+#include "data/Constant.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr const char* kMatchScene = "Gameplay";
+constexpr const char* kLogFileName = "tumbleberry.log";
 
 bool OpenStore(const Options& o, engine::PreferenceStore& store) {
   std::string dir = o.dataDir.empty() ? engine::DefaultDataDir() : o.dataDir;
@@ -87,6 +89,31 @@ bool PrepareDirectScene(const Options& o, engine::Runtime& rt, std::ostream& err
   return true;
 }
 
+// --expo and --demo turn on the build flags the game-data file carries, for
+// this run only: the hook is put back when the run ends.
+class BuildFlagsFromCommandLine {
+ public:
+  explicit BuildFlagsFromCommandLine(const Options& o) : previous_(GameData::loader), set_(o.expo || o.demo) {
+    if (!set_) return;
+    auto load = previous_ ? previous_ : LoadGameDataFile;
+    GameData::loader = [load, expo = o.expo, demo = o.demo](const std::string& path, GameDataJson& out,
+                                                           std::string& error) {
+      if (!load(path, out, error)) return false;
+      out.build.expoMode = out.build.expoMode || expo;
+      out.build.demoVersion = out.build.demoVersion || demo;
+      return true;
+    };
+  }
+  ~BuildFlagsFromCommandLine() {
+    GameData::loader = previous_;
+    if (set_) Constant::EXPOMODE = Constant::DEMOMODE = false;
+  }
+
+ private:
+  decltype(GameData::loader) previous_;
+  bool set_;
+};
+
 std::unique_ptr<engine::Platform> MakePlatform(bool headless) {
   if (headless) return engine::MakeHeadlessPlatform();
 #ifdef TB_HAVE_SDL_PLATFORM
@@ -109,6 +136,7 @@ int RunGame(const Options& o, const GameRunIo& io) {
       return kBadUsage;
     }
   }
+  BuildFlagsFromCommandLine buildFlags(o);
   engine::Runtime rt;
   RegisterScenes(rt);
   std::string first = o.scene.empty() ? kBootScene : o.scene;
@@ -117,6 +145,14 @@ int RunGame(const Options& o, const GameRunIo& io) {
     return kBadUsage;
   }
 
+  // A window run writes what the game is doing beside its save, started
+  // afresh each run; the console keeps only real problems.
+  if (o.logFile.empty() && !o.headless) {
+    std::string dir = o.dataDir.empty() ? engine::DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    engine::SetLogFile((std::filesystem::path(dir) / kLogFileName).string(), false);
+  }
   engine::PreferenceStore store;
   OpenStore(o, store);
   engine::Random::SetSeed(o.seed ? *o.seed : static_cast<uint64_t>(
@@ -169,7 +205,10 @@ int RunGame(const Options& o, const GameRunIo& io) {
     return kBadUsage;
   }
 
-  FrameStats stats;
+  // The game's own work, and the whole frame from one present to the next:
+  // a software GL driver does the drawing inside the present.
+  FrameStats cpu, whole;
+  std::optional<std::chrono::steady_clock::time_point> lastPresent;
   double shownSeconds = 0;
   int status = 0;
   while (o.frames < 0 || rt.time().frameCount < o.frames) {
@@ -183,8 +222,11 @@ int RunGame(const Options& o, const GameRunIo& io) {
     float dt = platform->FrameTime();
     auto begin = std::chrono::steady_clock::now();
     rt.Frame(dt);
-    stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    cpu.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     platform->Present();
+    auto presented = std::chrono::steady_clock::now();
+    if (lastPresent) whole.Add(std::chrono::duration<double>(presented - *lastPresent).count());
+    lastPresent = presented;
     if (io.afterFrame) io.afterFrame(rt);
     shownSeconds += dt;
     if (!o.screenshot.empty() && shownSeconds >= o.screenshotAfter) {
@@ -199,7 +241,7 @@ int RunGame(const Options& o, const GameRunIo& io) {
       break;
     }
   }
-  if (o.frameStats) *io.out << stats.Summary() << "\n";
+  if (o.frameStats) *io.out << cpu.Summary("cpu  ") << "\n" << whole.Summary("frame") << "\n";
   platform->Close();
   return status;
 }

@@ -90,6 +90,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--windowed") {
       o.windowed = true;
+    } else if (a == "--expo") {
+      o.expo = true;
+    } else if (a == "--demo") {
+      o.demo = true;
     } else if (a == "--touch") {
       o.touch = true;
     } else if (a == "--frame-stats") {
@@ -143,6 +147,8 @@ std::string UsageText() {
          "  --input-script FILE    play the timed input events of FILE (format in the README)\n"
          "  --trace-scenes         print \"scene NAME at FRAME\" per scene start and \"quit at FRAME\"\n"
          "  --versus, --mode, --rounds, --purple, --yellow   choices of a match started with --scene Gameplay\n"
+         "  --expo                 the trade-show build: the title is the booth lobby\n"
+         "  --demo                 the demo build\n"
          "  --touch                show the on-screen touch controls\n"
          "  --screenshot FILE.png  save one frame after --screenshot-after SECONDS and exit\n"
          "  --frame-stats          print frame-time statistics at exit\n";

@@ -21,6 +21,9 @@ struct Options {
   std::string inputScript;  // play this input script (format in engine/input/InputScript.h)
   bool traceScenes = false;  // print each scene start and the quit on standard output
   bool windowed = false;
+  // Show builds, chosen at start as the game-data file's build flags would: the booth and the demo.
+  bool expo = false;
+  bool demo = false;
   bool touch = false;
   bool frameStats = false;
   std::string screenshot;

@@ -8,8 +8,10 @@
 #include "match/MatchScene.h"
 #include "presentation/MatchSceneBuilder.h"
 #include "screens/front/BootScene.h"
-#include "screens/options/SelectLanguage.h"
 #include "screens/front/StandInTitle.h"
+#include "screens/front/Thanks.h"
+#include "screens/front/TitleScene.h"
+#include "screens/options/SelectLanguage.h"
 
 namespace tumbleberry {
 
@@ -26,8 +28,8 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"Title", "MainMenu", "BattleSettings", "StageSelect", "CharSelect",
-                           "ArcadeEnemy", "Continue", "Story", "Thanks"})
+  for (const char* menu : {"MainMenu", "BattleSettings", "StageSelect", "CharSelect", "ArcadeEnemy", "Continue",
+                           "Story"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
     MatchStart match;
@@ -36,6 +38,8 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
   scenes.Register("SelectLanguageFirst", withManagers(BuildSelectLanguageScene));
+  scenes.Register("Title", withManagers(BuildTitleScene));
+  scenes.Register("Thanks", withManagers(BuildThanksScene));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 

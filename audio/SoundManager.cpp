@@ -35,6 +35,7 @@ void SoundManager::Awake() {
 void SoundManager::OnDestroy() { engine::ReleaseInstance(instance, *this); }
 
 void SoundManager::Update() {
+  bgmSource->SetGain(duck_.Gain(gameObject().runtime().time().unscaledTime));
   if (!engine::Input::HasCurrent()) return;
   const engine::Input& input = engine::Input::Current();
   if (Constant::DEBUGMODE && input.GetKeyDown(engine::Key::M)) ToggleMuteBgm();
@@ -44,6 +45,10 @@ void SoundManager::Update() {
 // The mute switches win over every volume change, so that saving the
 // settings while muted keeps the game quiet.
 void SoundManager::SetVolumeBgm(float vol) { bgmSource->SetVolume(muteBgm ? 0.f : maxVolBgm * vol); }
+
+float SoundManager::BgmVolume() const { return muteBgm ? 0.f : maxVolBgm * SavedBgmVolume(); }
+
+bool SoundManager::IsVoiceLine(const std::string& clip) { return clip.rfind("sounds/voice/", 0) == 0; }
 
 void SoundManager::SetVolumeSfx(float vol) { sfxSource->SetVolume(muteSfx ? 0.f : maxVolSfx * vol); }
 
@@ -109,7 +114,11 @@ void SoundManager::PauseBgm() { bgmSource->Pause(); }
 void SoundManager::ResumeBgm() { bgmSource->Resume(); }
 
 void SoundManager::PlaySfx(const std::string& clip) {
-  sfxSource->PlayOneShot(Clip(clip));
+  engine::AudioClip c = Clip(clip);
+  sfxSource->PlayOneShot(c);
+  // A line nobody hears (effects muted or at 0) leaves the music alone.
+  if (c && IsVoiceLine(clip) && !muteSfx && SavedSfxVolume() > 0)
+    duck_.Voice(gameObject().runtime().time().unscaledTime, c.length());
   if (playedSfx_.size() >= kKeptSfx) playedSfx_.erase(playedSfx_.begin());
   playedSfx_.push_back(clip);
   SetVolumeSfx(SavedSfxVolume());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/MusicDuck.h"
 #include "engine/core/Component.h"
 #include "engine/core/Tween.h"
 
@@ -53,7 +54,8 @@ class SoundManager : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
-  // Mute keys: M (debug builds only) for the music, N for the effects.
+  // Mute keys: M (debug builds only) for the music, N for the effects; and
+  // the music's dip under voice lines.
   void Update() override;
 
   // Volumes 0..1 of the two sources, scaled by their ceilings (0 while muted).
@@ -71,10 +73,18 @@ class SoundManager : public engine::Component {
   void StopBgm();
   void PauseBgm();
   void ResumeBgm();
-  // Plays an effect once, over any effect still sounding.
+  // Plays an effect once, over any effect still sounding. A voice line
+  // (under sounds/voice/) also dips the music while it sounds.
   void PlaySfx(const std::string& clip);
   // PlaySfx after `delay` seconds of game time.
   void PlayDelayedSfx(const std::string& clip, float delay);
+
+  // The music volume the settings ask for now: volBgm of the save record
+  // under its ceiling, 0 while muted. For music played outside the music
+  // source (the opening fanfare).
+  float BgmVolume() const;
+  // The clip is an announcer or fighter voice line, which the music dips under.
+  static bool IsVoiceLine(const std::string& clip);
 
   void ToggleMuteBgm();
   void ToggleMuteSfx();
@@ -98,6 +108,7 @@ class SoundManager : public engine::Component {
   int bgmStarts_ = 0;
   std::vector<std::string> playedSfx_;
   engine::Tween fade_;
+  MusicDuck duck_;
 };
 
 }  // namespace tumbleberry

@@ -1,5 +1,6 @@
 #include "extras/Opening.h"
 
+#include "audio/SoundManager.h"
 #include "data/GameData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,8 @@ void Opening::Awake() {
 void Opening::Start() {
   LoadData();
   auto& source = gameObject().AddComponent<engine::AudioSource>();
+  // The fanfare is music: it plays at the music volume of the record just loaded.
+  if (SoundManager::instance) source.SetVolume(SoundManager::instance->BgmVolume());
   source.Play(engine::AudioClip::Load(opSoundClip), false);
   opSound_ = &source;
   ToTitle();

@@ -50,7 +50,7 @@ Bot::Bot(Gameplay* g, Character* c, int lvl) : game(g), chara(c), level(lvl) {
   navigateChance = 20.f * level;
   ultraChance = 4.f * level;
   defense = 0;
-  engine::Log("ID: " + std::to_string(bot_view::Id(chara)) + " | Defense: " + std::to_string(defense) +
+  engine::LogDiagnostic("ID: " + std::to_string(bot_view::Id(chara)) + " | Defense: " + std::to_string(defense) +
               " | Reflex: " + std::to_string(reflex) + " | Level: " + std::to_string(level));
   InitTree();
 }

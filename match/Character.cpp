@@ -51,8 +51,12 @@ void Character::Init(Controller* _player, Team* _team) {
     minPosX = -23;
     maxPosX = 22;
   }
+  // The body's box, and a little room for the poses that reach past it,
+  // stays between the window's bottom and the rail, so the whole fighter is
+  // seen: only the lowest sixth of it kept the feet half out of the window
+  // and the head in the HUD.
   float h = collHeight * std::fabs(transform().lossyScale().y);
-  minPosY = h / 6 - 13.5f;
+  minPosY = h / 2 + kPoseRoom - 13.5f;
   maxPosY = -3.8f - minPosY;
   UpdateArt();
   if (Constant::DEBUGMODE) DrawDebugOutline();

@@ -122,6 +122,8 @@ class Character : public engine::Component, public engine::CollisionHandler {
   bool blackholeReady = true;
   int korvanUltra = -1;
   float minPosX = -22, maxPosX = 23, minPosY = -13.5f, maxPosY = 9.7f;
+  // Units beyond the body's box that a raised arm or a swing may reach.
+  static constexpr float kPoseRoom = 0.2f;
   int curSmashId = 1;
   // Game time of the physics step in which this fighter last smashed a ball (-1: never).
   float lastSmashTime = -1;

@@ -172,7 +172,7 @@ void Gameplay::Rebind() {
     if (t.idx >= 0 && k < gd->players[t.idx].size()) gd->players[t.idx][k] = next;
     log += "\n  fighter " + std::to_string(i) + " -> slot " + std::to_string(next->slotNumber);
   }
-  engine::Log(log);
+  engine::LogDiagnostic(log);
 }
 
 void Gameplay::OnPauseClick() {

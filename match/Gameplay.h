@@ -174,8 +174,6 @@ class Gameplay : public engine::Component {
   int textSize = 0;
   engine::Ref<engine::Text> bonusText;
   engine::ObjectRef iconBonus;
-  std::map<std::string, float> iconPos;
-  std::map<std::string, float> iconPosY;
   engine::Ref<TextComponent> TCBonus;
   engine::Ref<TextComponent> TCHit;
 

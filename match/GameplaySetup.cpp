@@ -50,15 +50,6 @@ void Gameplay::SetUpRound() {
   if (TimeScale::instance) TimeScale::instance->gamePaused = false;
   if (Backdrop::instance) Backdrop::instance->gamePaused = false;
 
-  // Bonus captions: the icon beside the caption sits where the language's text ends.
-  if (engine::GameObject* icon = iconBonus.get()) {
-    std::string lang = TextData::instance ? TextData::instance->language() : "en";
-    engine::Vec3 p = icon->transform().localPosition;
-    if (auto it = iconPos.find(lang); it != iconPos.end()) p.x = it->second;
-    bool european = TextData::instance && TextData::instance->IsEuropeanText();
-    if (auto it = iconPosY.find(lang); it != iconPosY.end() && european) p.y = it->second;
-    icon->transform().localPosition = p;
-  }
   if (engine::Text* t = bonusText.get(); t && TextData::instance) t->font = TextData::instance->currentStoryFont;
 
   LoadData();

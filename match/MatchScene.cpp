@@ -54,10 +54,6 @@ void SetTemplates(Gameplay& g) {
                 "sounds/voice/round 4", "sounds/voice/final round", "sounds/voice/smash",
                 "sounds/voice/strike",  "sounds/voice/winner purple", "sounds/voice/winner yellow",
                 "sounds/voice/time up", "sounds/voice/double strike", "sounds/voice/perfect"};
-  g.iconPos = {{"jp", -166}, {"en", -100}, {"jt", -93},  {"id", -108}, {"ko", -168}, {"ch", -108},
-               {"ar", -148.5f}, {"th", -116}, {"es", -127.2f}, {"de", -89}, {"fr", -12}};
-  g.iconPosY = {{"jp", 111}, {"en", 111}, {"jt", 111}, {"id", 111}, {"ko", 111}, {"ch", 111},
-                {"ar", 111}, {"th", 111}, {"es", 111}, {"de", 117.8f}, {"fr", 117.8f}};
 }
 
 template <class T>

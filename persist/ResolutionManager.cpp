@@ -48,7 +48,7 @@ void ResolutionManager::GetCurrentIndex() {
 void ResolutionManager::ApplyModifiedResolution() {
   if (Constant::EXPOMODE || Constant::DEBUGMODE || !SaveData::instance) return;
   const SaveObject& rec = SaveData::instance->data;
-  engine::Log("resolution " + std::to_string(rec.currentResolutionIndex) + " of " +
+  engine::LogDiagnostic("resolution " + std::to_string(rec.currentResolutionIndex) + " of " +
               std::to_string(resolution.size()));
   if (rec.currentResolutionIndex < 0 || rec.currentResolutionIndex >= static_cast<int>(resolution.size())) return;
   const ScreenSize& size = resolution[rec.currentResolutionIndex];

@@ -65,11 +65,11 @@ void SaveData::InitData() {
 
 void SaveData::ResetData() {
   InitData();
-  engine::Log("going to save...");
+  engine::LogDiagnostic("going to save...");
   for (int& g : data.galleryStats) g = 0;
   if (!Constant::EXPOMODE && GalleryData::instance) GalleryData::instance->loadGalleryData();
   Save();
-  engine::Log("reset completed");
+  engine::LogDiagnostic("reset completed");
 }
 
 void SaveData::UnlockAll() {

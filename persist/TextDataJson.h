@@ -18,6 +18,26 @@ struct DialogueText {
 };
 ENGINE_JSON_FIELDS(DialogueText, characters, texts)
 
+// The front end's own captions: the scene-change cover, the thanks screen and
+// the how-to-play board shown before a show build's match.
+struct FrontText {
+  std::string loading;
+  std::string thanks;
+  std::string howto;
+  std::string keyboard1;
+  std::string keyboard2;
+  std::string gamepad;
+  std::string move;
+  std::string smash;
+  std::string smashHint;
+  std::string dash;
+  std::string ultra;
+  std::string pause;
+  std::string goal;
+};
+ENGINE_JSON_FIELDS(FrontText, loading, thanks, howto, keyboard1, keyboard2, gamepad, move, smash, smashHint, dash,
+                   ultra, pause, goal)
+
 struct TextDataJson {
   std::vector<TextList> prologue;
   std::vector<DialogueText> rivalDialogue;
@@ -42,10 +62,11 @@ struct TextDataJson {
   std::vector<std::string> SwitchExpoText;
   std::string difficulty;
   std::vector<std::string> level;
+  FrontText front;
 };
 ENGINE_JSON_FIELDS(TextDataJson, prologue, rivalDialogue, epilogue, winQuote, mainmenu, battlesetting, button,
                    matchmenu, options, cleartext, switchtitle, title, bonusStage, hitminion, bonus, stage, mode,
-                   team, selectBGM, BotFightText, SwitchExpoText, difficulty, level)
+                   team, selectBGM, BotFightText, SwitchExpoText, difficulty, level, front)
 
 struct CharName {
   std::string name;

@@ -52,7 +52,6 @@ const char* PlanetName(int id) { return kPlanets[static_cast<size_t>(id >= 0 && 
 std::string BgFar(int planet) { return std::string("bg_") + PlanetName(planet) + "_far"; }
 std::string BgArena(int planet) { return std::string("bg_") + PlanetName(planet) + "_arena"; }
 std::string BgPlanet(int planet) { return std::string("bg_") + PlanetName(planet) + "_planet"; }
-std::string BgStars(int layer) { return Numbered("bg_stars", layer); }
 std::string EarthCloud(int k) { return Numbered("bg_earth_cloud", k); }
 std::string MarsSatellite(int k) { return Numbered("bg_mars_satellite", k); }
 std::string VenusDebris(int k) { return Numbered("bg_venus_debris", k); }
@@ -78,8 +77,8 @@ void PresentationArt(std::vector<std::string>& sprites, std::vector<std::string>
     add(RageBar(i));
     add(UltraLine(i));
   }
-  for (const char* s : {kRageBarFrame, kTimerBg, kIconBonus, kAvatarBorder, kAvatarCover, kMenuArrow, kMenuPanel,
-                        kBlack, kFancySmash, kFancyTime, kFancyTie, kStickBase, kStickKnob, kScanLines})
+  for (const char* s : {kRageBarFrame, kRageBarWord, kTimerBg, kIconBonus, kAvatarBorder, kAvatarCover, kMenuArrow,
+                        kMenuPanel, kBlack, kFancySmash, kFancyTime, kFancyTie, kStickBase, kStickKnob, kScanLines})
     add(s);
   for (const char* b : {kTouchDash, kTouchSmash, kTouchUltra, kTouchPause}) {
     add(b);
@@ -98,7 +97,8 @@ void PresentationArt(std::vector<std::string>& sprites, std::vector<std::string>
     add(BgArena(p));
     if (p != 0) add(BgPlanet(p));
   }
-  for (int i = 0; i < kStarLayers; ++i) add(BgStars(i));
+  add(kStarDot);
+  add(kStarGlow);
   add(kEarthMoon);
   for (int k = 0; k < kEarthClouds; ++k) add(EarthCloud(k));
   for (int k = 0; k < kMarsSatellites; ++k) add(MarsSatellite(k));

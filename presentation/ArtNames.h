@@ -27,6 +27,7 @@ std::string IconWin(int sprite);  // 0 empty, 1 purple, 2 yellow
 inline const char* kIconWinBurstSet = "hud_icon_win_burst";
 std::string RageBar(int sprite);  // mode + 2 x idx
 inline const char* kRageBarFrame = "hud_rage_bar_frame";
+inline const char* kRageBarWord = "hud_rage_bar_word";
 inline const char* kRageFullSet = "hud_rage_full";
 std::string RageLabel(int sideIdx);
 inline const char* kTimerBg = "hud_timer_bg";
@@ -72,7 +73,8 @@ const char* PlanetName(int id);
 std::string BgFar(int planet);
 std::string BgArena(int planet);
 std::string BgPlanet(int planet);  // mars..neptune and random have a planet body
-std::string BgStars(int layer);    // 0-2, far to near
+inline const char* kStarDot = "bg_star_dot";    // one star of the drifting layers
+inline const char* kStarGlow = "bg_star_glow";  // a bright one of the nearest layer
 inline constexpr int kStarLayers = 3;
 inline const char* kEarthMoon = "bg_earth_moon";
 std::string EarthCloud(int k);

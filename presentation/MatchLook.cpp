@@ -25,18 +25,20 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-// The touch controls sit a little transparent over the arena.
-constexpr float kTouchAlpha = 0.7f;
+// The touch controls sit half transparent over the open field, inside the
+// minion columns (which reach 640 px from the centre in the circle arena), so
+// that no goal or minion is ever hidden under a thumb's picture.
+constexpr float kTouchAlpha = 0.55f;
 
 struct TouchPlace {
   Vec2 at;
   float size;
 };
-constexpr TouchPlace kStick{{-610, -300}, 300};
-constexpr float kKnob = 140;
-constexpr TouchPlace kSmash{{730, -320}, 200};
-constexpr TouchPlace kDash{{500, -410}, 180};
-constexpr TouchPlace kUltra{{760, -90}, 200};
+constexpr TouchPlace kStick{{-440, -320}, 250};
+constexpr float kKnob = 116;
+constexpr TouchPlace kSmash{{460, -330}, 170};
+constexpr TouchPlace kDash{{290, -420}, 150};
+constexpr TouchPlace kUltra{{460, -150}, 170};
 constexpr TouchPlace kPause{{0, -478}, 110};
 
 engine::Image& TouchImage(const char* name, GameObject* parent, TouchPlace p, const std::string& sprite) {

@@ -17,7 +17,7 @@ void BlackRibbon::RefreshRibbon() {
     if (i < td->data.button.size()) t->text = td->data.button[i];
     t->font = td->currentStoryFont;
   }
-  engine::Log("ribbon refreshed");
+  engine::LogDiagnostic("ribbon refreshed");
 }
 
 engine::Routine BlackRibbon::InitTextComponent() {

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "input/Controller.h"
+#include "ui/Tint.h"
 
 namespace tumbleberry {
 namespace {
@@ -21,14 +22,26 @@ void SetShown(const engine::ObjectRef& o, bool shown) {
 
 void ScreenTransititon::Awake() {
   if (!engine::KeepFirstInstance(instance, *this)) return;
-  if (minionPre) {
+  Dress();
+  timer = WAITTIME;
+}
+
+void ScreenTransititon::Dress() {
+  if (minionPre && !minion) {
     engine::GameObject* m = minionPre.Instantiate({}, Cover());
     m->transform().localPosition = {18, -9.5f, 0};
     minion = m;
   }
-  if (engine::GameObject* l = loadingText.get()) l->transform().localPosition = {18, -11.5f, 0};
-  if (engine::GameObject* a = anykeyText.get()) a->transform().localPosition = {18, -11.5f, 0};
-  timer = WAITTIME;
+  if (engine::GameObject* m = minion.get()) SetAlphaOf(*m, 0);
+  if (engine::GameObject* l = loadingText.get()) {
+    l->transform().localPosition = {18, -11.5f, 0};
+    SetAlphaOf(*l, 0);
+  }
+  if (engine::GameObject* a = anykeyText.get()) {
+    a->transform().localPosition = {18, -11.5f, 0};
+    a->SetActive(false);
+  }
+  SetShown(coverBlack, false);
 }
 
 void ScreenTransititon::OnDestroy() { engine::ReleaseInstance(instance, *this); }
@@ -42,6 +55,8 @@ void ScreenTransititon::Close(const std::string& scene, float delay, int _type) 
   isClosed = true;
   pendingScene = scene;
   SetShown(coverBlack, type == HOWTO);
+  // A match that waited for a key hid the mascot.
+  SetShown(minion, true);
   SetShown(loadingText, true);
   SetShown(anykeyText, false);
   engine::GameObject* c = Cover();
@@ -99,8 +114,8 @@ engine::Routine ScreenTransititon::AsyncLoad(std::string scene) {
 void ScreenTransititon::Update() {
   if (!Constant::EXPOMODE || Constant::DEMOMODE) return;
   bool anyDown = engine::Input::HasCurrent() && engine::Input::Current().AnyKeyDown();
-  // The engine reports presses, not holds: a press keeps the machine awake.
-  if (anyDown || type == HOWTO) timer = WAITTIME;
+  bool anyHeld = engine::Input::HasCurrent() && engine::Input::Current().AnyKey();
+  if (anyHeld || type == HOWTO) timer = WAITTIME;
   const std::string& active = gameObject().runtime().scenes().activeName();
   if (active == "Title" || active == "SelectLanguageFirst" || active == "Opening") return;
   if (GameData::instance && GameData::instance->isAttractMode) return;

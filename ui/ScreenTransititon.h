@@ -50,6 +50,10 @@ class ScreenTransititon : public engine::Component {
   std::string pendingScene;
 
   void Awake() override;
+  // Makes the mascot from `minionPre` (once) and puts the mascot and the
+  // captions in place, transparent until a close; Awake calls it, and so does
+  // whoever hands in the pictures after Awake.
+  void Dress();
   void OnDestroy() override;
   void Update() override;
 

@@ -35,7 +35,7 @@ bool AudioSource::StartVoice(Voice& v, const AudioClip& clip, bool stream, bool 
   if (!clip) return false;
   uint64_t id = nextVoice++;
   if (AudioBackend* backend = Backend()) {
-    VoiceStart start{id, clip, stream, loops, volume_, gameObject().name};
+    VoiceStart start{id, clip, stream, loops, volume_ * gain_, gameObject().name};
     if (!backend->Start(start)) return false;
   }
   v.id = id;
@@ -117,11 +117,23 @@ void AudioSource::SetClip(const AudioClip& clip) {
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.f, 1.f);
+  ApplyVolume();
+}
+
+void AudioSource::SetGain(float gain) {
+  gain = std::clamp(gain, 0.f, 1.f);
+  if (gain == gain_) return;
+  gain_ = gain;
+  ApplyVolume();
+}
+
+void AudioSource::ApplyVolume() {
   AudioBackend* backend = Backend();
   if (!backend) return;
   PruneShots();
-  if (Alive(main_)) backend->SetVolume(main_.id, volume_);
-  for (const Voice& v : shots_) backend->SetVolume(v.id, volume_);
+  float v = volume_ * gain_;
+  if (Alive(main_)) backend->SetVolume(main_.id, v);
+  for (const Voice& shot : shots_) backend->SetVolume(shot.id, v);
 }
 
 bool AudioSource::isPlaying() const { return Alive(main_) && !main_.timer.paused(); }

@@ -44,6 +44,11 @@ class AudioSource : public Component {
   // to drive from a tween's setter.
   void SetVolume(float volume);
   float volume() const { return volume_; }
+  // 0..1 (clamped): a second factor on what the source plays, kept apart
+  // from its volume, for the mix's own moves (music dipping under a voice)
+  // that volume settings and fades never see. 1 by default.
+  void SetGain(float gain);
+  float gain() const { return gain_; }
 
   // The source's clip is sounding: played, not paused, not stopped and, when
   // it does not loop, not yet at its end.
@@ -65,9 +70,11 @@ class AudioSource : public Component {
   bool StartVoice(Voice& v, const AudioClip& clip, bool stream, bool loops);
   void StopVoice(Voice& v);
   void PruneShots();
+  void ApplyVolume();
 
   AudioClip clip_;
   float volume_ = 1;
+  float gain_ = 1;
   bool paused_ = false;
   Voice main_;
   std::vector<Voice> shots_;

@@ -128,6 +128,15 @@ bool Input::AnyKeyDown() const {
   return touchBegan_;
 }
 
+bool Input::AnyKey() const {
+  for (int i = 1; i < kKeyCount; ++i)
+    if (keys_[i]) return true;
+  for (int p = 0; p < kMaxPads; ++p)
+    for (int b = 0; b < kMaxPadButtons; ++b)
+      if (pads_[p].buttons[b]) return true;
+  return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase != Touch::Ended; });
+}
+
 bool Input::GetJoystickButton(int pad, int button) const {
   return ValidPad(pad) && button >= 0 && button < kMaxPadButtons && pads_[pad - 1].buttons[button];
 }

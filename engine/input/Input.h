@@ -66,6 +66,8 @@ class Input : public System {
   bool GetKeyUp(Key key) const;
   // Any key or gamepad button went down, or a touch began, this frame.
   bool AnyKeyDown() const;
+  // Any key or gamepad button is held, or a touch is down, this frame.
+  bool AnyKey() const;
 
   // Gamepads by position 1-4 and button number; out-of-range reads false / 0.
   bool GetJoystickButton(int pad, int button) const;

@@ -18,6 +18,17 @@ std::vector<Resolution> Screen::resolutions() {
   return {{static_cast<int>(kViewWidth), static_cast<int>(kViewHeight)}};
 }
 
+Resolution Screen::desktopSize() {
+  return display() ? display()->desktopSize() : Resolution{static_cast<int>(kViewWidth), static_cast<int>(kViewHeight)};
+}
+Resolution Screen::windowSize() { return display() ? display()->windowSize() : desktopSize(); }
+void Screen::SetFullScreen(bool on) {
+  if (display()) display()->SetFullScreen(on);
+}
+void Screen::SetWindowSize(int w, int h) {
+  if (display()) display()->SetWindowSize(w, h);
+}
+
 void Screen::SetResolution(int w, int h, bool full) {
   if (display()) display()->SetResolution(w, h, full);
 }

@@ -14,6 +14,10 @@ class Screen {
   static int height();
   static bool fullScreen();
   static std::vector<Resolution> resolutions();
+  static Resolution desktopSize();
+  static Resolution windowSize();
+  static void SetFullScreen(bool on);
+  static void SetWindowSize(int width, int height);
   static void SetResolution(int width, int height, bool fullScreen);
   static bool vSync();
   static void SetVSync(bool on);

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -15,11 +18,58 @@ constexpr int kRate = 44100;
 // About 23 ms at 44.1 kHz: short enough for hits to land on their frame.
 constexpr int kBufferFrames = 1024;
 
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+float Gain(float v) { return std::clamp(v, 0.f, 1.f); }
+
+// Each effect channel's samples go to the float mix instead of the mixer's
+// 16-bit sum, which saturates; the mixer then adds silence.
+void SDLCALL TakeChannel(int channel, void* stream, int len, void* bus) {
+  static_cast<MixBus*>(bus)->AddChannel(channel, static_cast<const int16_t*>(stream), len / 4);
+  std::memset(stream, 0, static_cast<size_t>(len));
+}
+
+// Last in each block: the stream holds the music alone by now.
+void SDLCALL FinishMix(void* bus, Uint8* stream, int len) {
+  static_cast<MixBus*>(bus)->Finish(reinterpret_cast<int16_t*>(stream), len / 4);
+}
+
+// One line at the end of a run: how hard the mix was driven and how often
+// the limiter had to step in.
+void LogMix(const MixStats& st) {
+  if (st.frames == 0) return;
+  auto db = [](float v) { return v > 0 ? 20 * std::log10(v) : -120.f; };
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "sound: %.0f s mixed, peak %.1f dBFS before the limiter and %.1f after, "
+                "%.2f %% of frames limited (at most %.1f dB), %llu samples at full scale",
+                static_cast<double>(st.frames) / kRate, db(st.peakIn), db(st.peakOut),
+                100.0 * static_cast<double>(st.limitedFrames) / static_cast<double>(st.frames),
+                static_cast<double>(st.deepestDb), static_cast<unsigned long long>(st.fullScale));
+  Log(line);
+}
+
+void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA's library prints its own lines to standard error while SDL probes for
+// a device (nine of them on a machine without a sound card) before SDL
+// reports the failure, which the game logs once. SDL loads the library by
+// name at run time; loaded here first, it is the same library, so its error
+// handler is ours. Without ALSA there is nothing to silence.
+void QuietAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set) set(&SilentAlsa);
+  // Kept loaded: SDL and the handler use it until the process ends.
+}
 
 }  // namespace
 
 std::shared_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("cannot start SDL audio: ") + SDL_GetError();
     return nullptr;
@@ -27,7 +77,9 @@ std::shared_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
   // Decoders load on first use too; asking early only logs what is missing.
   int want = MIX_INIT_OGG | MIX_INIT_MID;
   if ((Mix_Init(want) & want) != want) Log(std::string("sound: some decoders are missing: ") + Mix_GetError());
-  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+  // Exactly 16-bit stereo, which the mix bus works in; SDL converts for the
+  // device when it wants something else.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
     error = std::string("cannot open the sound device: ") + Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -36,6 +88,9 @@ std::shared_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
   Mix_AllocateChannels(kAudioChannels);
   std::shared_ptr<SdlAudio> audio(new SdlAudio());
   audio->open_ = true;
+  audio->bus_ = std::make_unique<MixBus>(kRate);
+  Mix_VolumeMusic(MIX_MAX_VOLUME);
+  Mix_SetPostMix(FinishMix, audio->bus_.get());
   return audio;
 }
 
@@ -46,6 +101,8 @@ void SdlAudio::Shutdown() {
   open_ = false;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
+  Mix_SetPostMix(nullptr, nullptr);
+  LogMix(bus_->stats());
   if (music_) Mix_FreeMusic(music_);
   music_ = nullptr;
   musicFile_.clear();
@@ -85,7 +142,7 @@ bool SdlAudio::StartStream(const VoiceStart& voice) {
     }
     musicFile_ = voice.clip.file();
   }
-  Mix_VolumeMusic(MixVolume(voice.volume));
+  bus_->SetMusicGain(Gain(voice.volume), true);
   if (Mix_PlayMusic(music_, voice.loop ? -1 : 1) != 0) {
     Log("sound: cannot play " + voice.clip.path() + ": " + Mix_GetError());
     return false;
@@ -110,7 +167,15 @@ bool SdlAudio::StartChunk(const VoiceStart& voice) {
   int ch = 0;
   while (ch < kAudioChannels && Mix_Playing(ch)) ++ch;
   if (ch == kAudioChannels) return false;
-  Mix_Volume(ch, MixVolume(voice.volume));
+  // Volumes are the mix bus's; the mixer's own stays at its maximum. A
+  // channel loses its effects each time it stops, so it is taken anew.
+  Mix_Volume(ch, MIX_MAX_VOLUME);
+  Mix_UnregisterAllEffects(ch);
+  if (!Mix_RegisterEffect(ch, TakeChannel, nullptr, bus_.get())) {
+    Log(std::string("sound: cannot route a channel to the mix: ") + Mix_GetError());
+    return false;
+  }
+  bus_->SetChannelGain(ch, Gain(voice.volume), true);
   if (Mix_PlayChannel(ch, it->second, voice.loop ? -1 : 0) < 0) return false;
   channelVoice_[ch] = voice.id;
   return true;
@@ -144,8 +209,10 @@ void SdlAudio::Resume(uint64_t id) {
 }
 
 void SdlAudio::SetVolume(uint64_t id, float volume) {
-  int v = MixVolume(volume);
-  Control(id, [v] { Mix_VolumeMusic(v); }, [v](int ch) { Mix_Volume(ch, v); });
+  float v = Gain(volume);
+  Control(id, [this, v] { bus_->SetMusicGain(v, false); }, [this, v](int ch) { bus_->SetChannelGain(ch, v, false); });
 }
+
+MixStats SdlAudio::mixStats() const { return bus_ ? bus_->stats() : MixStats(); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The sound device over SDL2_mixer: the music stream plays Mix_Music tracks,
-// effects are decoded chunks on the mixer's channels.
+// effects are decoded chunks on the mixer's channels, and the mix itself is
+// done by a MixBus (float, with headroom and a limiter).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixBus.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -35,6 +37,8 @@ class SdlAudio : public AudioBackend {
   void Shutdown();
   // The mixer still plays this voice (paused voices count).
   bool IsSounding(uint64_t id) const;
+  // What the final mix has done since the device opened.
+  MixStats mixStats() const;
 
  private:
   SdlAudio() = default;
@@ -48,6 +52,7 @@ class SdlAudio : public AudioBackend {
   bool StartChunk(const VoiceStart& voice);
 
   bool open_ = false;
+  std::unique_ptr<MixBus> bus_;  // read by the device's thread until shutdown
   std::map<std::string, Mix_Chunk*> chunks_;  // by file, kept until shutdown
   _Mix_Music* music_ = nullptr;               // the track on the stream
   std::string musicFile_;

@@ -9,24 +9,35 @@ namespace engine {
 
 class SdlDisplay : public Display {
  public:
-  // Neither pointer is owned; both must stay valid until Detach().
-  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, bool vsync, int targetFps)
-      : window_(window), renderer_(renderer), vsync_(vsync), fps_(targetFps) {}
+  // Neither pointer is owned; both must stay valid until Detach(). `windowed`
+  // is the size the window takes when it is not full screen.
+  SdlDisplay(SDL_Window* window, SDL_Renderer* renderer, Resolution windowed, bool vsync, int targetFps)
+      : window_(window), renderer_(renderer), windowed_(windowed), vsync_(vsync), fps_(targetFps) {}
   // The window is closing: from now on the display only remembers settings.
   void Detach() { window_ = nullptr; renderer_ = nullptr; }
 
   Resolution size() const override;
   bool fullScreen() const override;
   std::vector<Resolution> resolutions() const override;
-  void SetResolution(int width, int height, bool fullScreen) override;
+  Resolution desktopSize() const override;
+  Resolution windowSize() const override { return windowed_; }
+  void SetFullScreen(bool on) override;
+  void SetWindowSize(int width, int height) override;
   bool vSync() const override { return vsync_; }
   void SetVSync(bool on) override;
   int targetFrameRate() const override { return fps_; }
   void SetTargetFrameRate(int fps) override { fps_ = fps; }
 
+  // The desktop size of the monitor the window is on (or would open on) and its
+  // place on the X screen; false when SDL cannot tell.
+  static bool DesktopBounds(int displayIndex, SDL_Rect& bounds);
+
  private:
+  int displayIndex() const;
+
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  Resolution windowed_;
   bool vsync_;
   int fps_;
 };

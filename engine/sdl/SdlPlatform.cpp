@@ -41,9 +41,15 @@ class SdlPlatform : public Platform {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(options.width, 64), std::max(options.height, 36), flags);
+    Resolution windowed{std::max(options.width, 64), std::max(options.height, 36)};
+    SDL_Rect at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed.width, windowed.height};
+    // A full-screen window is made at the desktop's size and place, as
+    // SdlDisplay::SetFullScreen does, so it fills the screen without a window manager too.
+    if (options.fullScreen) {
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      SdlDisplay::DesktopBounds(0, at);
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), at.x, at.y, at.w, at.h, flags);
     if (!window_) return Fail(error, "window");
     SDL_SetWindowMinimumSize(window_, 320, 180);
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -61,7 +67,7 @@ class SdlPlatform : public Platform {
     backend_ = std::make_shared<SdlRenderer>(renderer);
     // A sprite that takes longer shows a frame or two late rather than stalling the frame.
     backend_->SetSpriteWaitBudget(4);
-    display_ = std::make_shared<SdlDisplay>(window_, renderer, options.vsync, options.targetFps);
+    display_ = std::make_shared<SdlDisplay>(window_, renderer, windowed, options.vsync, options.targetFps);
     auto& draw = rt.AddSystem(std::make_unique<DrawSystem>(backend_));
     draw.SetDisplay(display_);
     // A machine without sound still plays the game, silently.

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sdl/SdlQuad.h"
@@ -34,7 +35,7 @@ void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
   last_ = &list;
   lastArt_ = &art;
   Letterbox box = letterbox();
-  if (sprites_) sprites_->BeginFrame();
+  if (sprites_) sprites_->BeginFrame(box.scale);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -53,17 +54,42 @@ void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
     }
     Vec2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = box.ViewToWindow(it.quad[i]);
+    UvRect uv{it.u0, it.v0, it.u1, it.v1};
     SDL_Texture* tex = nullptr;
     if (it.sprite >= 0) {
       float w = 0, h = 0;
       SpritePixels(it, box, w, h);
       tex = sprites_->Get(art, it.sprite, w, h);
       if (!tex) continue;
+      // An opaque picture drawn at full opacity (a backdrop) needs no blending,
+      // which a software GL driver pays for on every pixel.
+      bool replace = it.color.a >= 1 && sprites_->opaque(it.sprite);
+      SDL_SetTextureBlendMode(tex, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (!ToCrop(sprites_->crop(it.sprite), corners, uv)) continue;
     }
-    DrawSdlQuad(renderer_, tex, corners, {it.u0, it.v0, it.u1, it.v1}, it.color, clip);
+    DrawSdlQuad(renderer_, tex, corners, uv, it.color, clip);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_->EndFrame();
+}
+
+bool SdlRenderer::ToCrop(const SpriteTextures::Crop& c, Vec2 corners[4], UvRect& uv) {
+  // The part of the item's picture that the texture holds: [a, b] of the
+  // picture, at s0..s1 and t0..t1 along the quad's edges.
+  float a = std::max(uv.u0, c.u0), b = std::min(uv.u1, c.u1);
+  float p = std::max(uv.v0, c.v0), q = std::min(uv.v1, c.v1);
+  if (a >= b || p >= q) return false;
+  float du = uv.u1 - uv.u0, dv = uv.v1 - uv.v0;
+  float s0 = (a - uv.u0) / du, s1 = (b - uv.u0) / du, t0 = (p - uv.v0) / dv, t1 = (q - uv.v0) / dv;
+  auto at = [&](float s, float t) {
+    Vec2 top = corners[0] + (corners[1] - corners[0]) * s, bottom = corners[3] + (corners[2] - corners[3]) * s;
+    return top + (bottom - top) * t;
+  };
+  Vec2 out[4] = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+  for (int i = 0; i < 4; ++i) corners[i] = out[i];
+  float cw = c.u1 - c.u0, chh = c.v1 - c.v0;
+  uv = {(a - c.u0) / cw, (p - c.v0) / chh, (b - c.u0) / cw, (q - c.v0) / chh};
+  return true;
 }
 
 void SdlRenderer::SpritePixels(const DrawItem& it, const Letterbox& box, float& w, float& h) {

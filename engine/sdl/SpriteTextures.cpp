@@ -99,15 +99,56 @@ void SpriteTextures::FitSize(const SpriteInfo& info, float pixelW, float pixelH,
   }
 }
 
-void SpriteTextures::BeginFrame() {
+// How often idle textures are looked for, in frames.
+constexpr long kSweepFrames = 120;
+
+void SpriteTextures::BeginFrame(float viewScale) {
   waitedMs_ = 0;
   uploadedMs_ = 0;
+  if (viewScale != viewScale_) {
+    viewScale_ = viewScale;
+    ++viewEpoch_;
+  }
+  ++frame_;
   Drain(false, {}, -1, false);
+  if (frame_ % kSweepFrames == 0) ReleaseIdle();
+}
+
+void SpriteTextures::ReleaseIdle() {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.texture || e.queuedW > 0) continue;
+    // A set goes as a whole: a frame not shown lately still belongs to an animation on screen.
+    long used = e.lastUsed;
+    for (int f : setsOf_[i]) used = std::max(used, entries_[static_cast<size_t>(f)].lastUsed);
+    if (frame_ - used <= kIdleFrames) continue;
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    e.width = e.height = 0;
+    e.opaque = false;
+    e.setQueued = false;
+  }
+}
+
+size_t SpriteTextures::textureBytes() const {
+  size_t bytes = 0;
+  for (const Entry& e : entries_)
+    if (e.texture) bytes += static_cast<size_t>(e.texW) * e.texH * 4;
+  return bytes;
 }
 
 bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h, bool urgent) {
   Entry& e = entries_[static_cast<size_t>(index)];
   if (e.failed) return false;
+  e.lastUsed = frame_;
+  bool sameView = e.view == viewEpoch_;
+  // A window made smaller leaves textures far larger than needed: they are
+  // made again at the new size in the background, the old one showing meanwhile.
+  if (e.texture && !sameView && e.queuedW == 0 && w * kSlack < e.width && h * kSlack < e.height) {
+    e.view = viewEpoch_;
+    Queue(art, index, w, h, false, true);
+    return false;
+  }
   if (e.texture && w <= e.width * kSlack && h <= e.height * kSlack) return false;
   std::lock_guard<std::mutex> lock(mutex_);
   if (e.queuedW > 0 && w <= e.queuedW * kSlack && h <= e.queuedH * kSlack) {
@@ -124,15 +165,30 @@ bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h
     }
     return true;
   }
-  if (e.texture) {
+  // Room to grow only for a sprite that grew in a view of the same size (a
+  // zoom, a scale tween); a resized window asks for exactly the new size.
+  if (e.texture && sameView) {
     float room = std::min(kHeadroom, maxSide_ / std::max(w, h));
     if (room > 1) {
       w *= room;
       h *= room;
     }
   }
+  e.view = viewEpoch_;
+  QueueLocked(art, index, w, h, urgent, false);
+  return true;
+}
+
+void SpriteTextures::Queue(const ArtManifest& art, int index, float w, float h, bool urgent, bool replace) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  QueueLocked(art, index, w, h, urgent, replace);
+}
+
+void SpriteTextures::QueueLocked(const ArtManifest& art, int index, float w, float h, bool urgent, bool replace) {
+  Entry& e = entries_[static_cast<size_t>(index)];
   const SpriteInfo& info = art.sprite(index);
-  Job job{index, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)), generation_, info.path, info.name, urgent};
+  Job job{index,     static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)), generation_, info.path, info.name,
+          urgent, replace};
   e.queuedW = job.width;
   e.queuedH = job.height;
   ++pending_;
@@ -143,7 +199,6 @@ bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h
     jobs_.push_back(std::move(job));
   if (!worker_.joinable()) worker_ = std::thread(&SpriteTextures::Work, this);
   wake_.notify_one();
-  return true;
 }
 
 void SpriteTextures::QueueSets(const ArtManifest& art, int index, float w, float h) {
@@ -258,16 +313,20 @@ void SpriteTextures::Upload(Result& r) {
     if (e.failed) e.queuedW = e.queuedH = 0;
   };
   if (!r.error.empty()) return fail(r.error);
-  if (e.texture && e.width >= r.job.width && e.height >= r.job.height) return;
-  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.job.width,
-                                       r.job.height);
+  if (e.texture && e.width >= r.job.width && e.height >= r.job.height && !r.job.replace) return;
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
   if (!tex) return fail(SDL_GetError());
-  SDL_UpdateTexture(tex, nullptr, r.pixels.data(), r.job.width * 4);
+  SDL_UpdateTexture(tex, nullptr, r.pixels.data(), r.w * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   if (e.texture) SDL_DestroyTexture(e.texture);
   e.texture = tex;
   e.width = r.job.width;
   e.height = r.job.height;
+  e.texW = r.w;
+  e.texH = r.h;
+  e.crop = {static_cast<float>(r.x0) / r.job.width, static_cast<float>(r.y0) / r.job.height,
+            static_cast<float>(r.x0 + r.w) / r.job.width, static_cast<float>(r.y0 + r.h) / r.job.height};
+  e.opaque = std::all_of(r.pixels.begin(), r.pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
   ++rasterCount_;
 }
 
@@ -320,6 +379,31 @@ void SpriteTextures::Rasterise(Result& r) {
                 &r.pixels[static_cast<size_t>(y) * w]);
   cairo_surface_destroy(surface);
   Unpremultiply(r.pixels.data(), r.pixels.size());
+  KeepShown(r);
+}
+
+void SpriteTextures::KeepShown(Result& r) {
+  // Fighters, effects and star dots are mostly empty canvas; only what shows
+  // (and a pixel of clear margin, for smooth edges when filtered) is kept.
+  const int w = r.job.width, h = r.job.height;
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = &r.pixels[static_cast<size_t>(y) * w];
+    for (int x = 0; x < w; ++x)
+      if (row[x] >> 24) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = y;
+      }
+  }
+  if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // nothing shows: one clear pixel
+  x0 = std::max(x0 - 1, 0), y0 = std::max(y0 - 1, 0);
+  x1 = std::min(x1 + 1, w - 1), y1 = std::min(y1 + 1, h - 1);
+  r.x0 = x0, r.y0 = y0, r.w = x1 - x0 + 1, r.h = y1 - y0 + 1;
+  if (r.w == w && r.h == h) return;
+  std::vector<uint32_t> kept(static_cast<size_t>(r.w) * r.h);
+  for (int y = 0; y < r.h; ++y)
+    std::copy_n(&r.pixels[static_cast<size_t>(y0 + y) * w + x0], r.w, &kept[static_cast<size_t>(y) * r.w]);
+  r.pixels = std::move(kept);
 }
 
 }  // namespace engine

@@ -6,9 +6,14 @@
 // from the next frame on (a sprite drawn larger keeps its older texture
 // meanwhile). A sprite drawn larger later (a zoom, a scale tween) is
 // rasterised again once it needs more than a quarter more pixels, at twice
-// the size asked for so a tween that keeps growing seldom needs another. The
-// first time a frame of an animation set is asked for, the set's other frames
-// are rasterised at the same scale in the background.
+// the size asked for so a tween that keeps growing seldom needs another; when
+// the whole view changes size (a resized window) sprites are rasterised again
+// at exactly their new size, larger or smaller. The first time a frame of an
+// animation set is asked for, the set's other frames are rasterised at the
+// same scale in the background. Pictures, and whole animation sets, that no
+// frame has drawn for a while give their textures back; they are rasterised
+// again when next drawn. A texture keeps only the part of its picture that
+// shows (with a pixel of margin): crop() tells which part that is.
 #include <SDL.h>
 
 #include <chrono>
@@ -34,6 +39,8 @@ class SpriteTextures {
   static constexpr double kBlocking = std::numeric_limits<double>::infinity();
   // Milliseconds a frame spends at most making textures of background work.
   static constexpr double kBackgroundUploadMs = 1.5;
+  // Frames after which a picture (or an animation set) no frame drew gives its texture back.
+  static constexpr long kIdleFrames = 600;
 
   explicit SpriteTextures(SDL_Renderer* renderer);
   int maxSide() const { return maxSide_; }
@@ -44,9 +51,10 @@ class SpriteTextures {
   // Milliseconds a frame may wait, in all, for sprites being rasterised;
   // kBlocking (the default) waits for every one. Main thread, any time.
   void SetFrameWaitBudget(double ms) { waitBudgetMs_ = ms; }
-  // Once a frame, before the first Get: takes the finished rasterisations and
-  // renews the frame's waiting budget. Main thread.
-  void BeginFrame();
+  // Once a frame, before the first Get: takes the finished rasterisations,
+  // renews the frame's waiting budget and now and then releases idle
+  // textures. `viewScale` is the window pixels per view pixel now. Main thread.
+  void BeginFrame(float viewScale = 1);
   // Texture of sprite `index` good for `pixelW` x `pixelH` on screen; nullptr
   // when its file cannot be read (logged once per sprite) or, with a budget,
   // when it is not rasterised yet. Owned by the cache. Main thread.
@@ -60,8 +68,23 @@ class SpriteTextures {
   void WaitIdle();
   // Drops every texture (a new catalogue, or the renderer is going).
   void Clear();
+  // The part of sprite `index`'s picture its texture holds, as fractions of
+  // the whole (u right, v down). Main thread.
+  struct Crop {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  };
+  Crop crop(int index) const {
+    return index >= 0 && index < static_cast<int>(entries_.size()) ? entries_[static_cast<size_t>(index)].crop : Crop{};
+  }
+  // Whether sprite `index`'s texture has no transparent pixel, so it may be
+  // drawn without blending. Main thread.
+  bool opaque(int index) const {
+    return index >= 0 && index < static_cast<int>(entries_.size()) && entries_[static_cast<size_t>(index)].opaque;
+  }
   // How many rasterisations have been turned into textures (tests watch re-rasterising).
   int rasterCount() const { return rasterCount_; }
+  // Bytes of pixels the textures hold now.
+  size_t textureBytes() const;
 
  private:
   struct Entry {
@@ -70,6 +93,11 @@ class SpriteTextures {
     int queuedW = 0, queuedH = 0;  // a rasterisation on its way, 0 when none
     bool failed = false;
     bool setQueued = false;  // the frames of its animation sets have been queued
+    bool opaque = false;     // every pixel of the texture has full alpha
+    uint64_t view = 0;       // the view size it was asked for at (viewEpoch_)
+    Crop crop;               // the part of the picture the texture holds
+    int texW = 0, texH = 0;  // the texture's own size
+    long lastUsed = 0;       // frame it was last asked for
   };
   struct Job {
     int index = 0;
@@ -77,10 +105,12 @@ class SpriteTextures {
     uint64_t generation = 0;
     std::string path, name;
     bool urgent = false;
+    bool replace = false;  // takes the place of a larger texture (the view shrank)
   };
   struct Result {
     Job job;
-    std::vector<uint32_t> pixels;  // straight-alpha ARGB rows
+    std::vector<uint32_t> pixels;  // straight-alpha ARGB rows of the crop
+    int x0 = 0, y0 = 0, w = 0, h = 0;  // the crop within the job's full size
     std::string error;             // set when it failed
   };
 
@@ -90,16 +120,21 @@ class SpriteTextures {
   // Queues a rasterisation unless one big enough is on its way; returns whether it must be waited for.
   bool Request(const ArtManifest& art, int index, float w, float h, bool urgent);
   void QueueSets(const ArtManifest& art, int index, float w, float h);
+  // Puts a rasterisation on the worker's list (QueueLocked: with mutex_ held).
+  void Queue(const ArtManifest& art, int index, float w, float h, bool urgent, bool replace);
+  void QueueLocked(const ArtManifest& art, int index, float w, float h, bool urgent, bool replace);
   // Takes finished results; `wait` blocks until one arrives or `until` passes.
   // Urgent ones and sprite `want` become textures now, background ones within
   // the frame's upload budget (all of them with `everything`).
   void Drain(bool wait, std::chrono::steady_clock::time_point until, int want, bool everything);
   void UploadBacklog(int want, bool everything);
+  void ReleaseIdle();
   void Upload(Result& r);
   // Blocks until no urgent job (or, with `all`, no job at all) is left, taking the results.
   void WaitFor(bool all);
   void Work();
   static void Rasterise(Result& r);
+  static void KeepShown(Result& r);
 
   SDL_Renderer* renderer_;
   int maxSide_ = kMaxSide;
@@ -109,6 +144,9 @@ class SpriteTextures {
   std::vector<std::vector<int>> setsOf_;  // sprite -> frames of the sets it is a frame of
   int rasterCount_ = 0;
   double waitBudgetMs_ = kBlocking;
+  float viewScale_ = 0;
+  uint64_t viewEpoch_ = 0;  // grows each time the view changes size
+  long frame_ = 0;
   double waitedMs_ = 0;
   double uploadedMs_ = 0;      // spent this frame turning background results into textures
   std::vector<Result> backlog_;  // finished, not textures yet

@@ -22,7 +22,8 @@ class Wind : public engine::Component, public engine::CollisionHandler {
  public:
   static constexpr int GLOBAL = 0;
   static constexpr int MINI = 1;
-  // Seconds of the steady wind's sound, replayed back to back while it blows.
+  // Seconds between the starts of the steady wind's sound while it blows;
+  // each play runs a little longer and fades into the next.
   static constexpr float SFXLENGTH = 2.4f;
 
   engine::Ref<Character> chara;

@@ -6,6 +6,7 @@
 
 #include "data/Constant.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/ArtNames.h"
 #include "presentation/background/Background.h"
@@ -65,13 +66,40 @@ GameObject* Depth(engine::Runtime& rt, const char* name, GameObject* parent, eng
   return o;
 }
 
-// Six star layers, two of each picture side by side; `rightwards` layers
-// start one screen to the left so that the pair covers the view either way.
+// The stars of one layer (0 far to 2 near) as small pictures scattered over
+// one screen. A screen-sized picture per layer painted the whole view three
+// more times a frame for a few hundred bright pixels. The scatter comes from
+// a generator of its own, the same for both copies of a layer, so the copies
+// join seamlessly and the game's random source is left alone.
+void ScatterStars(engine::Runtime& rt, GameObject* layer, int k) {
+  static constexpr std::array<int, art::kStarLayers> kCount = {70, 40, 18};
+  uint32_t seed = 200u + static_cast<uint32_t>(k);
+  auto next = [&seed](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;  // a plain LCG: fixed and fast
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  constexpr float kEdge = 0.25f;
+  for (int i = 0; i < kCount[static_cast<size_t>(k)]; ++i) {
+    Vec3 at{next(-24 + kEdge, 24 - kEdge), next(-13.5f + kEdge, 13.5f - kEdge), 0};
+    // Radius in world units: 1.5 to 3 canvas pixels, larger for nearer layers.
+    float r = next(1.5f, 3.f) * (1 + 0.8f * static_cast<float>(k)) / engine::kViewPixelsPerUnit;
+    bool bright = k == 2 && i % 3 == 0;
+    GameObject* star = Picture(rt, "Star", layer, bright ? art::kStarGlow : art::kStarDot, at, kStarOrder + k);
+    auto* sr = star->GetComponent<engine::SpriteRenderer>();
+    sr->size = bright ? engine::Vec2{6 * r, 6 * r} : engine::Vec2{2 * r, 2 * r};
+    if (!bright) sr->color.a = 0.5f + 0.15f * static_cast<float>(k);
+  }
+}
+
+// Six star layers, two of each side by side; `rightwards` layers start one
+// screen to the left so that the pair covers the view either way.
 std::vector<engine::ObjectRef> Stars(engine::Runtime& rt, GameObject* holder, bool rightwards) {
   std::vector<engine::ObjectRef> out;
-  for (int i = 0; i < 6; ++i) {
-    float x = (i % 2 == 0) ? 0.f : (rightwards ? -48.f : 48.f);
-    out.emplace_back(Picture(rt, "Stars", holder, art::BgStars(i / 2), {x, 0, 0}, kStarOrder + i / 2));
+  for (int i = 0; i < 2 * art::kStarLayers; ++i) {
+    GameObject* layer = rt.CreateObject("Stars", holder);
+    layer->transform().localPosition = {(i % 2 == 0) ? 0.f : (rightwards ? -48.f : 48.f), 0, 0};
+    ScatterStars(rt, layer, i / 2);
+    out.emplace_back(layer);
   }
   return out;
 }
@@ -103,7 +131,9 @@ void BuildEarth(engine::Runtime& rt, Scene& s) {
   earth.moon = Picture(rt, "Moon", s.bodies, art::kEarthMoon, {0, 7.5f, 0}, kPlanetOrder);
   GameObject* clouds = rt.CreateObject("Clouds", s.scenery);
   clouds->transform().localPosition = {};
-  const std::array<Vec3, art::kEarthClouds> at = {Vec3{-15, 9.2f, 0}, Vec3{3, 11, 0}, Vec3{18, 8.4f, 0}};
+  // Below the rail even at the top of their bob (half a unit): above it the
+  // HUD panels would leave only stray pieces of them in sight.
+  const std::array<Vec3, art::kEarthClouds> at = {Vec3{-15, 7.2f, 0}, Vec3{3, 7.6f, 0}, Vec3{18, 6.8f, 0}};
   for (int k = 0; k < art::kEarthClouds; ++k)
     Picture(rt, "Cloud", clouds, art::EarthCloud(k), at[static_cast<size_t>(k)], kCloudOrder);
   earth.clouds = clouds;

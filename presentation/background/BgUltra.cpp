@@ -15,6 +15,9 @@ void BgUltra::SetChara(Character* c) {
   teamId = c && c->team ? c->team->id : 1;
   int idx = Team::IndexOf(teamId);
   if (sr && idx >= 0) sr->sprite = sprites[idx];
+  // The band's chevrons face right, the way the purple band runs; the yellow
+  // one runs left, so its picture is mirrored like every yellow object.
+  if (sr) sr->flipX = teamId < 0;
 }
 
 void BgUltra::Move(float) {

@@ -95,7 +95,7 @@ void BuildPips(GameCanvas& cv, GameObject* holder, int side) {
   }
 }
 
-// One rage bar holder: the flames shown at full rage, the frame and the bar.
+// One rage bar holder: the flames shown at full rage, the frame, the bar and its name.
 GameObject* BuildRageSlot(GameCanvas& cv, GameObject* holder, int side, int k) {
   GameObject* slot = ui::Object("RageSlot", holder, {}, {0, 0});
   auto& flames = ui::Image("RageFull", slot, {}, Units(kFlamesSize), "");
@@ -108,6 +108,9 @@ GameObject* BuildRageSlot(GameCanvas& cv, GameObject* holder, int side, int k) {
   auto& bar = barObj->AddComponent<RageBar>();
   bar.vfx = &flames.gameObject();
   for (int i = 0; i < 4; ++i) bar.sprites[static_cast<size_t>(i)] = art::RageBar(i);
+  // After the bar, so the fill passes under the word.
+  auto& word = ui::Image("RageWord", slot, {}, Units(kFrameSize), art::kRageBarWord);
+  Unmirror(word.gameObject(), side);
   flames.gameObject().SetActive(false);
   cv.rageBars[static_cast<size_t>(k + 2 * side)] = &bar;
   return slot;
@@ -235,14 +238,18 @@ void BuildBonusGuide(GameCanvas& cv, HudLook& look, Gameplay* game, GameObject* 
   cv.textHitMinion = &caption("TextHitMinion", -110, {1600, 120}, 170);
 
   if (!game) return;
-  // The caption beside the score icons; the match moves its icon to where the language's text ends.
-  // On the second row, left of the score icons; its icon sits at y 111 of the line.
+  // The caption beside the score icons, on the second row left of them, with
+  // the minion icon at its end. The text ends at the icon's left edge and
+  // grows away from it on one line, so no language's caption runs under it.
   GameObject* line = ui::Anchored("BonusLine", root, {0.5f, 1}, {276, -211}, {0, 0});
-  auto& text = ui::Text("BonusText", line, {-218, 111}, {300, 56}, 34, true);
-  text.alignment = engine::TextAnchor::MiddleLeft;
+  constexpr float kIconX = -100, kIcon = 56, kGap = 10, kTextWidth = 420;
+  float textRight = kIconX - kIcon / 2 - kGap;
+  auto& text = ui::Text("BonusText", line, {textRight - kTextWidth / 2, 111}, {kTextWidth, kIcon}, 34, true);
+  text.alignment = engine::TextAnchor::MiddleRight;
+  text.wrap = false;
   text.text = bonus(2);
   game->bonusText = &text;
-  auto& icon = ui::Image("IconBonus", line, {-100, 111}, {56, 56}, art::kIconBonus);
+  auto& icon = ui::Image("IconBonus", line, {kIconX, 111}, {kIcon, kIcon}, art::kIconBonus);
   game->iconBonus = &icon.gameObject();
   line->SetActive(false);
   look.bonusLine = line;

@@ -38,7 +38,9 @@ void FancyText::Begin(float delay, Callback _callback) {
       if (IsJapanese()) {
         japanWin = type == WIN2 ? japanYellow : japanPurple;
         if (engine::GameObject* j = japanWin.get()) j->SetActive(true);
-        Invoke("FadeJapanWin", 5, [this] { FadeJapanWin(); });
+        // Real time, as the winner's quote that types below it: the slow
+        // motion of a match's last hit must not keep it over the quote.
+        Invoke("FadeJapanWin", 5, [this] { FadeJapanWin(); }, engine::Clock::Real);
       }
       return;
     }
@@ -74,7 +76,7 @@ void FancyText::End() {
 }
 
 void FancyText::FadeJapanWin() {
-  if (engine::GameObject* j = japanWin.get()) gameObject().runtime().tweens().Fade(j, 0, 0.4f).SetClock(engine::Clock::Game);
+  if (engine::GameObject* j = japanWin.get()) gameObject().runtime().tweens().Fade(j, 0, 0.4f).SetClock(engine::Clock::Real);
 }
 
 }  // namespace tumbleberry

@@ -9,6 +9,8 @@
 #include "persist/SaveData.h"
 #include "persist/TextData.h"
 #include "presentation/background/BackgroundBuilder.h"
+#include "screens/front/TransitionCover.h"
+#include "ui/FPSTarget.h"
 #include "ui/ScreenTransititon.h"
 #include "persist/Splash.h"
 
@@ -32,7 +34,12 @@ void CreatePersistentManagers(engine::Runtime& rt) {
   Create<AchievementManager>(rt, "AchievementManager");
   Create<ResolutionManager>(rt, "ResolutionManager");
   Create<GalleryData>(rt, "GalleryData");
-  Create<ScreenTransititon>(rt, "ScreenTransititon");
+  if (!ScreenTransititon::instance) {
+    DressTransition(rt.CreateObject("ScreenTransititon")->AddComponent<ScreenTransititon>());
+    engine::GameObject* fps = rt.CreateObject("FPSTarget");
+    fps->AddComponent<FPSTarget>();
+    rt.DontDestroyOnLoad(fps);
+  }
   EnsureBackground(rt);
 }
 

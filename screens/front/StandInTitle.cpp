@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/SoundManager.h"
+#include "data/Constant.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -36,8 +37,10 @@ void StandInTitle::Update() {
   if (!in.AnyKeyDown() || !prepareMatch || !prepareMatch()) return;
   leaving_ = true;
   if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::instance->sfxConfirm);
+  // Show builds read the how-to-play board before a match, as the set-up screens will have them do.
+  int type = Constant::EXPOMODE || Constant::DEMOMODE ? ScreenTransititon::HOWTO : ScreenTransititon::NORMAL;
   if (ScreenTransititon::instance)
-    ScreenTransititon::instance->Close("Gameplay", 0.2f);
+    ScreenTransititon::instance->Close("Gameplay", 0.2f, type);
   else
     gameObject().runtime().scenes().LoadInBackground("Gameplay");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The front screen shown for menu scenes this build does not have yet: the
 // logo, the title prompt and the menu music; any key starts a match against
-// the computer, Escape leaves the game.
+// the computer (after the how-to-play board in show builds), Escape leaves the game.
 #include <functional>
 
 #include "engine/core/Component.h"

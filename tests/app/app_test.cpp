@@ -99,6 +99,7 @@ TEST(FrameStats, PercentilesAndBudget) {
   EXPECT_DOUBLE_EQ(s.Percentile(95), 0.095);
   EXPECT_DOUBLE_EQ(s.Percentile(99), 0.099);
   EXPECT_EQ(s.overBudget(), 90u);
+  EXPECT_EQ(s.Summary("cpu"), "cpu frames 100  median 50.00 ms  p95 95.00 ms  p99 99.00 ms  over 10.0 ms 90");
 }
 
 bool Contains(const std::vector<std::string>& lines, const std::string& wanted) {

@@ -21,15 +21,14 @@ namespace {
 // from the next frame.
 constexpr long kCoverFrames = 72 + 1 + 2;
 
-TEST(ScriptedRun, TheBootSceneHandsOverAndAKeyStartsAMatch) {
+TEST(ScriptedRun, TheBootSceneHandsOverAndAKeyLeavesTheTitle) {
   ScriptedGame game;
   ScriptedRun run = game.Run("200 key tap Return\n", 400);
   ASSERT_EQ(run.status, 0) << run.errors;
-  // Opening closes at once (delay 0); the stand-in title closes 0.2 s (12
-  // frames) after the key.
+  // Opening closes at once (delay 0); the title closes 1 s (60 frames) after the key.
   EXPECT_EQ(run.Lines(), (std::vector<std::string>{"scene Splash at 1", "scene Opening at 2",
                                                    "scene Title at " + std::to_string(2 + kCoverFrames),
-                                                   "scene Gameplay at " + std::to_string(200 + 12 + kCoverFrames)}));
+                                                   "scene MainMenu at " + std::to_string(200 + 60 + kCoverFrames)}));
   EXPECT_EQ(run.QuitFrame(), -1) << "running out of frames is not a quit";
 }
 
@@ -86,9 +85,9 @@ TEST(ScriptedRun, APadButtonReachesTheTitleOnlyFromAPluggedPad) {
   ScriptedGame game;
   ScriptedRun plugged = game.Run("0 pad 1 plug\n150 pad 1 tap 0\n", 300);
   ASSERT_EQ(plugged.status, 0) << plugged.errors;
-  EXPECT_EQ(plugged.FrameOf("Gameplay"), 150 + 12 + kCoverFrames);
+  EXPECT_EQ(plugged.FrameOf("MainMenu"), 150 + 60 + kCoverFrames);
   ScriptedRun empty = game.Run("150 pad 1 tap 0\n", 300);
-  EXPECT_EQ(empty.FrameOf("Gameplay"), -1);
+  EXPECT_EQ(empty.FrameOf("MainMenu"), -1);
 }
 
 TEST(ScriptedRun, ATapLandsAtItsViewPositionWhateverTheWindowSize) {

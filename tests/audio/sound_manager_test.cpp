@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -8,9 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/MusicDuck.h"
 #include "audio/SoundManager.h"
 #include "data/Constant.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/headless/HeadlessAudio.h"
@@ -283,6 +286,66 @@ TEST_F(SoundManagerTest, FirstInstanceStaysAndKeepsPlaying) {
   ASSERT_EQ(SoundManager::instance, sm_);
   EXPECT_TRUE(sm_->bgmPlaying());
   EXPECT_EQ(Music(), kMenu);
+}
+
+// The music the device plays dips under a voice line and comes back after it,
+// while the music source's volume (what settings and fades see) stays put.
+TEST_F(SoundManagerTest, MusicDipsUnderVoiceLines) {
+  const std::string line = "sounds/voice/round 1";
+  const float length = engine::AudioClip::Load(line).length();
+  ASSERT_GT(length, 0.5f);
+  const float depth = std::pow(10.f, MusicDuck::kDepthDb / 20.f);
+  sm_->PlayBgm(kMenu, false);
+  Frames(2);
+  ASSERT_NE(device_->music(), nullptr);
+  EXPECT_FLOAT_EQ(device_->music()->volume, kVolBgm);
+
+  sm_->PlaySfx(kHover);  // an effect is not a voice line
+  Frames(10);
+  EXPECT_FLOAT_EQ(device_->music()->volume, kVolBgm);
+
+  sm_->PlaySfx(line);
+  // Down within the attack (and a frame), held while the line sounds.
+  Seconds(MusicDuck::kAttack + 0.02f);
+  EXPECT_NEAR(device_->music()->volume, kVolBgm * depth, 1e-4);
+  EXPECT_FLOAT_EQ(sm_->GetVolumeBGM(), kVolBgm);
+  // A second line before the first ends keeps the music down until it ends.
+  Seconds(length - 0.3f);
+  sm_->PlaySfx(line);
+  Seconds(length - 0.1f);
+  EXPECT_NEAR(device_->music()->volume, kVolBgm * depth, 1e-4);
+  // Then back up: halfway in dB halfway through the release, whole after it.
+  Seconds(0.1f + MusicDuck::kRelease / 2);
+  float half = kVolBgm * std::pow(10.f, MusicDuck::kDepthDb / 40.f);
+  EXPECT_NEAR(device_->music()->volume, half, 0.03f);
+  Seconds(MusicDuck::kRelease / 2 + 0.05f);
+  EXPECT_FLOAT_EQ(device_->music()->volume, kVolBgm);
+
+  // The settings still move the music while it is down, and the dip holds.
+  sm_->PlaySfx(line);
+  Seconds(0.2f);
+  sm_->SetVolumeBgm(0.3f);
+  EXPECT_NEAR(device_->music()->volume, 0.3f * depth, 1e-4);
+
+  // A line with the effects muted is not heard, so nothing dips for it.
+  Seconds(length + 1);
+  sm_->muteSfx = true;
+  sm_->PlaySfx(line);
+  Seconds(0.3f);
+  EXPECT_FLOAT_EQ(device_->music()->volume, 0.3f);
+}
+
+// The dip on its own, frame by frame: even steps in dB, never past its depth.
+TEST(MusicDuckTest, EnvelopeMovesInEvenDbSteps) {
+  MusicDuck duck;
+  EXPECT_FLOAT_EQ(duck.Gain(0), 1.f);
+  duck.Voice(1.f, 1.f);
+  EXPECT_NEAR(20.f * std::log10(duck.Gain(1.f + MusicDuck::kAttack / 2)), MusicDuck::kDepthDb / 2, 0.01f);
+  EXPECT_NEAR(20.f * std::log10(duck.Gain(1.5f)), MusicDuck::kDepthDb, 1e-4);
+  EXPECT_TRUE(duck.Ducking(1.99f));
+  EXPECT_NEAR(20.f * std::log10(duck.Gain(2.f + MusicDuck::kRelease / 4)), MusicDuck::kDepthDb * 3 / 4, 0.01f);
+  EXPECT_FLOAT_EQ(duck.Gain(2.f + MusicDuck::kRelease), 1.f);
+  EXPECT_FLOAT_EQ(duck.Gain(10.f), 1.f);
 }
 
 // Suites that run the game without any audio system see the same music state.

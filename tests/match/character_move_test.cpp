@@ -25,8 +25,8 @@ TEST_F(FighterTest, InitTakesTheRecordTheColliderAndTheSide) {
   EXPECT_FALSE(p->isUltra);
   EXPECT_EQ(p->animator->controller(), "fighter_vordak_purple");
   EXPECT_EQ(y->animator->controller(), "fighter_mipsy_yellow");
-  // The bounds of the origin, symmetric about the arena's middle line.
-  EXPECT_FLOAT_EQ(p->minPosY, r.collHeight / 6 - 13.5f);
+  // The bounds of the origin keep the body inside the field, symmetric about the arena's middle line.
+  EXPECT_FLOAT_EQ(p->minPosY, r.collHeight / 2 + Character::kPoseRoom - 13.5f);
   EXPECT_FLOAT_EQ(p->maxPosY, -3.8f - p->minPosY);
 }
 

@@ -125,11 +125,14 @@ TEST_F(SimTest, AMatchLineAddsUp) {
 }
 
 // The level is the bot's whole skill: on either side, level 5 beats level 1
-// by goals and by minions.
+// by goals and by minions. One match is a sample of a spread: over 30 seeded
+// matches level 5 wins 30 on the purple side and 27 on the yellow one, so the
+// sample is a match of the usual kind (seed 4), not one of the upsets.
 TEST_F(SimTest, ALevelOneSideLosesClearlyToALevelFiveSide) {
   for (const auto& [purple, yellow, strong] : {std::tuple{"0:5", "1:1", 0}, std::tuple{"0:1", "1:5", 1}}) {
     SCOPED_TRACE(std::string(purple) + " against " + yellow);
-    std::vector<std::string> lines = Run({"--mode", "0", "--purple", purple, "--yellow", yellow, "--rounds", "1", "--json"});
+    std::vector<std::string> lines =
+        Run({"--mode", "0", "--purple", purple, "--yellow", yellow, "--rounds", "1", "--seed", "4", "--json"});
     ASSERT_EQ(lines.size(), 2u);
     nlohmann::json m = nlohmann::json::parse(lines[0]);
     const int weak = 1 - strong;

@@ -39,6 +39,24 @@ TEST_F(BackgroundTest, OneBackdropPerPlanetAndExactlyTheChosenOneShows) {
   EXPECT_EQ(bg.id, Background::RANDOM);
 }
 
+TEST_F(BackgroundTest, EarthsCloudsStayBelowTheRailWhileTheyBob) {
+  bg.SetId(Background::EARTH);
+  // The rail at the top of the field, in view pixels (y down).
+  const float rail = engine::kViewHeight / 2 - 9.7f * engine::kViewPixelsPerUnit;
+  float highest = engine::kViewHeight;
+  int seen = 0;
+  for (int f = 0; f < 4 * 60; ++f) {
+    Frames(1);
+    for (int k = 0; k < 3; ++k)
+      for (const engine::DrawItem& it : Drawn("bg_earth_cloud_" + std::to_string(k))) {
+        ++seen;
+        for (const engine::Vec2& c : it.quad) highest = std::min(highest, c.y);
+      }
+  }
+  EXPECT_GT(seen, 0);
+  EXPECT_GE(highest, rail) << "a cloud reaches into the HUD band";
+}
+
 TEST_F(BackgroundTest, EverythingThatDriftsStandsStillInAPause) {
   struct Moving {
     int planet;

@@ -127,6 +127,34 @@ TEST_F(HudTest, RageBarsShowTheirModeAndFillWithRage) {
   EXPECT_FALSE(Drawn("hud_rage_full_0").empty());
 }
 
+TEST_F(HudTest, TheRageWordStaysOverTheFillOnBothSides) {
+  look.LayOut(0, 1);
+  look.LayOut(1, 1);
+  cv.rageBars[0].get()->SetRage(50, false, 1);
+  cv.rageBars[2].get()->SetRage(50, false, 1);
+  Frames(1);
+  const auto& items = draw_->drawList().items;
+  int word = draw_->art().FindSprite("hud_rage_bar_word");
+  ASSERT_GE(word, 0);
+  for (int side = 0; side < 2; ++side) {
+    SCOPED_TRACE(side == 0 ? "purple" : "yellow");
+    RageBar* bar = cv.rageBars[static_cast<size_t>(2 * side)].get();
+    int fill = draw_->art().FindSprite(bar->gameObject().GetComponent<engine::Image>()->sprite);
+    auto find = [&](int sprite) {
+      for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].sprite == sprite && (Centre(items[i]).x < engine::kViewWidth / 2) == (side == 0))
+          return static_cast<int>(i);
+      return -1;
+    };
+    int barAt = find(fill), wordAt = find(word);
+    ASSERT_GE(barAt, 0);
+    ASSERT_GE(wordAt, 0);
+    EXPECT_GT(wordAt, barAt) << "the fill is drawn over the word";
+    const engine::DrawItem& w = items[static_cast<size_t>(wordAt)];
+    EXPECT_LT(w.quad[0].x, w.quad[1].x) << "the word reads backwards";
+  }
+}
+
 TEST_F(HudTest, TeamsOfOneOrTwoGetOneWideBarOrTwoNarrowOnes) {
   look.LayOut(0, 1);
   look.LayOut(1, 2);

@@ -1,10 +1,17 @@
 // The look of a real "Gameplay" scene, drawn with the shipped art.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/render/DrawSystem.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "persist/SaveData.h"
+#include "persist/TextData.h"
+#include "presentation/background/BgUltra.h"
 #include "presentation/hud/GameCanvas.h"
 #include "presentation/hud/HpBar.h"
 #include "presentation/hud/IconWin.h"
@@ -132,6 +139,141 @@ TEST_F(MatchLookTest, ComputerMatchesShowNoTouchControls) {
   Load(Gameplay::CLASSIC);
   Frames(2);
   EXPECT_FALSE(rt_.FindObjectOfType<TouchControls>()->shown());
+}
+
+}  // namespace
+}  // namespace look_test
+
+namespace look_test {
+namespace {
+
+TEST_F(MatchLookTest, UltraBandChevronsPointTheWayEachBandRuns) {
+  Bots({0}, {1});
+  Gameplay& g = Load(Gameplay::CLASSIC);
+  Frames(1);
+  ASSERT_EQ(g.bgUltras.size(), 4u);
+  for (auto& ref : g.bgUltras) {
+    BgUltra* band = ref.get();
+    ASSERT_NE(band, nullptr);
+    band->Move(5);
+    float from = band->transform().localPosition.x;
+    Frames(2);
+    float run = band->transform().localPosition.x - from;
+    // The picture's chevrons face right; a mirrored band shows them facing left.
+    float facing = band->sr->flipX ? -1.f : 1.f;
+    EXPECT_GT(run * facing, 0) << "team " << band->teamId;
+    band->Stop();
+  }
+}
+
+}  // namespace
+}  // namespace look_test
+
+namespace look_test {
+namespace {
+
+// The caption left of the bonus stage's score icons ends where the minion
+// icon begins and grows away from it, whatever the language's text.
+TEST_F(MatchLookTest, TheMinionIconNeverCoversTheBonusCaption) {
+  for (const char* code : TextData::kLanguages) {
+    SCOPED_TRACE(code);
+    SaveData::instance->data.language = code;
+    TextData::instance->LoadTextData();
+    Bots({0}, {});
+    Gameplay& g = Load(Gameplay::MINIGAME);
+    Frames(1);
+    engine::Text* text = g.bonusText.get();
+    engine::GameObject* icon = g.iconBonus.get();
+    ASSERT_TRUE(text && icon);
+    auto span = [](engine::GameObject& o) {
+      auto* r = o.GetComponent<engine::RectTransform>();
+      float x = o.transform().localPosition.x;
+      return std::pair{x - r->pivot.x * r->size().x, x + (1 - r->pivot.x) * r->size().x};
+    };
+    auto [textLeft, textRight] = span(text->gameObject());
+    auto [iconLeft, iconRight] = span(*icon);
+    EXPECT_LE(textRight, iconLeft);
+    EXPECT_EQ(text->horizontalAlign(), 2) << "the text must end at the icon";
+    EXPECT_FALSE(text->wrap) << "a second line would fall out of the row";
+  }
+  SaveData::instance->data.language = TextData::ENGLISH;
+  TextData::instance->LoadTextData();
+}
+
+}  // namespace
+}  // namespace look_test
+
+namespace look_test {
+namespace {
+
+// No touch control's picture lies over a minion or a goal, in any arena.
+TEST_F(MatchLookTest, TouchControlsLeaveTheGoalsAndMinionColumnsInSight) {
+  TouchControls::forceShow = true;
+  for (int mode : {Gameplay::CLASSIC, Gameplay::CIRCLE, Gameplay::BUMPER, Gameplay::CORNER, Gameplay::RING}) {
+    SCOPED_TRACE(mode);
+    Humans(0, 1);
+    Load(mode);
+    Frames(2);
+    auto* tc = rt_.FindObjectOfType<TouchControls>();
+    ASSERT_TRUE(tc && tc->shown());
+    std::vector<std::pair<engine::Vec2, float>> controls = {{tc->stickCentre, 0}};
+    if (auto* img = tc->stickBase.get()) controls[0].second = img->GetComponent<engine::RectTransform>()->size().x / 2;
+    for (const auto& b : tc->buttons)
+      if (engine::GameObject* o = b.obj.get())
+        controls.push_back({b.centre, o->GetComponent<engine::RectTransform>()->size().x / 2});
+    int targets = 0;
+    for (engine::GameObject* o : rt_.Objects()) {
+      if (o->tag != "Minion" && o->tag != "Goal") continue;
+      auto* sr = o->GetComponent<engine::SpriteRenderer>();
+      int idx = sr ? draw_->art().FindSprite(sr->sprite) : -1;
+      if (idx < 0 || !o->activeInHierarchy()) continue;
+      ++targets;
+      // The picture's box in canvas pixels (40 a world unit, both centred on the screen).
+      engine::Vec2 half = draw_->art().sprite(idx).size * (engine::kViewPixelsPerUnit / 2);
+      engine::Vec2 at = o->transform().position().xy() * engine::kViewPixelsPerUnit;
+      for (auto [centre, radius] : controls) {
+        float dx = std::max(std::fabs(centre.x - at.x) - half.x, 0.f);
+        float dy = std::max(std::fabs(centre.y - at.y) - half.y, 0.f);
+        EXPECT_GT(dx * dx + dy * dy, radius * radius)
+            << o->tag << " at " << at.x << "," << at.y << " under the control at " << centre.x << "," << centre.y;
+      }
+    }
+    EXPECT_GT(targets, 10);
+  }
+}
+
+}  // namespace
+}  // namespace look_test
+
+namespace look_test {
+namespace {
+
+// In Japanese a caption names the winning team under the winner text; it is
+// gone before the winner's quote starts to type in the box below.
+TEST_F(MatchLookTest, TheJapaneseTeamCaptionIsGoneBeforeTheQuoteTypes) {
+  SaveData::instance->data.language = "jp";
+  TextData::instance->LoadTextData();
+  Bots({0}, {1});
+  gd_->maxScore = 1;
+  Gameplay& g = Load(Gameplay::CLASSIC, -1, 1);
+  Seconds(4.7f);
+  ASSERT_TRUE(g.isActive);
+  g.SetHp(&g.teams[1], 0);
+  int typed = 0;
+  for (int f = 0; f < 60 * 12 && typed < 30; ++f) {
+    Frames(1);
+    engine::Text* quote = g.canvas->textStory.get();
+    if (!quote || quote->text.empty()) continue;
+    ++typed;
+    for (engine::GameObject* o : rt_.Objects()) {
+      if (o->name != "JapanPurple" || !o->activeInHierarchy()) continue;
+      auto* caption = o->GetComponent<engine::Text>();
+      EXPECT_LT(caption->color.a, 0.01f) << "the caption still shows over the quote, frame " << f;
+    }
+  }
+  EXPECT_GT(typed, 0) << "no quote was typed";
+  SaveData::instance->data.language = TextData::ENGLISH;
+  TextData::instance->LoadTextData();
 }
 
 }  // namespace

@@ -41,6 +41,21 @@ def stars(layer):
     return doc
 
 
+def star_dot():
+    """One star of the drifting layers; the game scatters and sizes them."""
+    doc = Doc(32, 32)
+    doc.circle(16, 16, 15, fill="#ffffff")
+    return doc
+
+
+def star_glow():
+    """A bright star of the nearest layer: a glow and four points, three radii across."""
+    doc = Doc(96, 96)
+    doc.circle(48, 48, 48, fill=doc.glow("#dff6ff", inner_op=0.6))
+    doc.path(pts_d(star_pts(48, 48, 38.4, 8, 4)), fill="#ffffff")
+    return doc
+
+
 def sphere(doc, c, r, base, shade=0.55):
     # scenery stays a little muted so that the fighters and the ball read first
     base = mix(base, "#4a3a6a", 0.25)
@@ -269,6 +284,8 @@ TINTS = {"earth": "#3a8ad0", "mars": "#d9572b", "venus": "#f0a24a", "jupiter": "
 def build(reg):
     for k in range(3):
         reg.sprite("bg_stars_%d" % k, stars(k), "bg/stars_%d" % k, (48, 27))
+    reg.sprite("bg_star_dot", star_dot(), "bg/star_dot", (1, 1))
+    reg.sprite("bg_star_glow", star_glow(), "bg/star_glow", (1, 1))
     reg.sprite("bg_earth_far", earth_far(), "bg/earth/far", (48, 27))
     for name, (stops, neb) in SKIES.items():
         reg.sprite("bg_%s_far" % name, sky(stops, neb, len(name)), "bg/%s/far" % name, (48, 27))

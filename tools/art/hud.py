@@ -96,7 +96,13 @@ def rage_frame():
     doc = Doc(276, 38)
     doc.rect(3, 3, 270, 32, rx=9, fill="#140f22", stroke=OUTLINE, stroke_width=5)
     doc.rect(8, 8, 260, 22, rx=6, fill="#2a2340")
-    doc.text(16, 26, "RAGE", 16, fill="#ffffff", anchor="start", sw=3, opacity=0.5)
+    return doc
+
+
+def rage_word():
+    """The bar's name, laid over the fill so that a filling bar never hides it."""
+    doc = Doc(276, 38)
+    doc.text(16, 26, "RAGE", 16, fill="#ffffff", anchor="start", sw=3, opacity=0.85)
     return doc
 
 
@@ -303,6 +309,7 @@ def build(reg):
             ui(reg, "hud_rage_bar_%d" % (mode + 2 * idx), rage_bar(mode, idx), "rage_bar_%d" % (mode + 2 * idx), 260, 22,
                pivot=(0.0, 0.5))
     ui(reg, "hud_rage_bar_frame", rage_frame(), "rage_bar_frame", 276, 38)
+    ui(reg, "hud_rage_bar_word", rage_word(), "rage_bar_word", 276, 38)
     names = []
     for i in range(4):
         n = "hud_rage_full_%d" % i

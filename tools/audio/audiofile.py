@@ -10,7 +10,7 @@ import wave
 import zlib
 from concurrent.futures import ThreadPoolExecutor
 
-TARGET_RMS_DB = {"music": -18.0, "sfx": -15.0, "voice": -16.0}
+TARGET_RMS_DB = {"music": -18.0, "sfx": -15.0, "voice": -14.0}
 PEAK_CEILING_DB = -0.8
 
 

@@ -82,9 +82,12 @@ FIGHTERS = ["orlan", "pelka", "vordak", "mipsy", "tavik", "grumold", "senno", "l
 
 def smash(k):
     base = [70, 58, 84][k]
-    return [thump(base * 2.6, base * 0.7, 0.28), crack(0.07, 1500, 9000, -4),
-            L(0.12, f"square {base}/{base * 0.6}", f"overdrive 12 lowpass 1800 {env(0.12, 0.001)}", 0, -8),
-            crack(0.16, 400, 2500, -12, 0.02)]
+    hit = [thump(base * 2.6, base * 0.7, 0.28), crack(0.07, 1500, 9000, -4)]
+    if k == 1:  # a heavier blow: a wide noise burst under the thump
+        return hit + [L(0.2, "pinknoise", f"bandpass 900 0.7q {env(0.2, 0.001, 0.18)}", 0, -6),
+                      thump(base * 1.4, base * 0.5, 0.4, -4, 0.01)]
+    return hit + [L(0.12, f"square {base}/{base * 0.6}", f"overdrive 12 lowpass 1800 {env(0.12, 0.001)}", 0, -8),
+                  crack(0.16, 400, 2500, -12, 0.02)]
 
 
 def swoosh(k):
@@ -94,10 +97,56 @@ def swoosh(k):
 
 def die(k):
     f = [520, 430, 610][k]
+    if k == 1:  # a deflating wobble
+        return [tone("sawtooth", f, f / 6, 0.6, -8, fx="lowpass 1800 tremolo 9 70", release=0.45),
+                thump(120, 35, 0.45, -2), crack(0.2, 300, 2000, -12, 0.02)]
+    if k == 2:  # a pop and two falling chirps
+        return [crack(0.05, 1500, 9000, -2), thump(200, 50, 0.25, -2)] \
+            + [tone("sine", f * 2, f / 2, 0.22, -6, 0.06 + 0.2 * i) for i in range(2)]
     return [tone("square", f, f / 5, 0.55, -6, fx="lowpass 2200", release=0.4),
             tone("sine", f * 1.5, f / 3, 0.5, -4, at=0.03),
             crack(0.35, 200, 3000, -10, 0.05),
             thump(140, 40, 0.4, -2, 0.02)]
+
+
+# Variants of one hit differ in make, not only in pitch: a player hears the
+# same event a dozen times a round, and near-copies sound like a loop.
+# check_sounds.py holds every pair of variants apart.
+
+def wall_hit(k):
+    if k == 0:  # a hard knock with a short ring
+        return [thump(260, 260 / 3, 0.14, 0), crack(0.04, 1500, 7000, -6),
+                L(0.1, f"triangle {260 * 2.3}", env(0.1, 0.001, 0.09), 0, -14)]
+    if k == 1:  # a metal panel: inharmonic partials that ring a little
+        return [thump(330, 120, 0.1, -2),
+                L(0.3, "sine 640 sine 1530 sine 2390", env(0.3, 0.001, 0.28), 0, -8),
+                crack(0.025, 3000, 10000, -10)]
+    # a dull padded thock: low, short, no ring
+    return [thump(170, 60, 0.18, 0), L(0.09, "brownnoise", f"bandpass 700 1q {env(0.09, 0.001)}", 0, -6)]
+
+
+def goal_hit(k):
+    if k == 0:  # glassy crack and a high chime
+        return [thump(120, 35, 0.5, 0), crack(0.3, 2000, 12000, -6),
+                L(0.5, "sine 2400 sine 3300 sine 4700", env(0.5, 0.001, 0.48), 0.005, -14)]
+    if k == 1:  # a deep boom with a crackle running over the shield
+        return [thump(95, 28, 0.65, 0), L(0.4, "brownnoise", f"lowpass 800 {env(0.4, 0.002)}", 0, -8)]  \
+            + [crack(0.03, 2500, 11000, -10, 0.04 + 0.055 * i) for i in range(6)]
+    # an electric zap on the shield
+    return [thump(150, 45, 0.35, -2), tone("sawtooth", 1800, 300, 0.3, -12, fx="lowpass 5000 tremolo 40 80"),
+            crack(0.12, 4000, 14000, -8)]
+
+
+def asteroid_hit(k):
+    if k == 0:  # a gritty crunch of rock
+        return [thump(100, 30, 0.35, 0),
+                L(0.3, "brownnoise", f"lowpass 1200 overdrive 12 {env(0.3, 0.001)}", 0, -4),
+                crack(0.12, 500, 4000, -8, 0.01)]
+    if k == 1:  # a rock that splits: a sharp crack and chips scattering
+        return [thump(190, 60, 0.15, -2), crack(0.09, 900, 7000, 0)] \
+            + [crack(0.02, 2500, 9000, -12, 0.06 + 0.045 * i + 0.01 * (i % 2)) for i in range(7)]
+    # a heavy dull thud with a rolling rumble after it
+    return [thump(70, 22, 0.55, 0), L(0.6, "brownnoise", f"lowpass 350 tremolo 11 60 {env(0.6, 0.005)}", 0.03, -4)]
 
 
 ULTRA_STARTS = {
@@ -141,10 +190,25 @@ ULTRA_STARTS = {
                                            thump(120, 35, 0.6, -2, 0.5)],
 }
 
+WIND_REPEAT = 2.4  # the match's Wind::SFXLENGTH
+WIND_OVERLAP = 0.6
+
+
+def wind_fades():
+    return f"fade q {WIND_OVERLAP} {WIND_REPEAT + WIND_OVERLAP} {WIND_OVERLAP}"
+
+
 EXTRA_ULTRA = [
-    # 10: the steady wind, played over and over: faded at both ends so its repeats never click.
-    ("ultra wind", [L(2.4, "pinknoise", "bandpass 600 0.5q tremolo 0.8 40 fade h 0.25 2.4 0.25"),
-                    L(2.4, "brownnoise", "lowpass 300 tremolo 1.3 30 fade h 0.25 2.4 0.25", 0, -4)], ""),
+    # 10: the steady wind, started again every WIND_REPEAT seconds while it blows.
+    # Each play runs WIND_OVERLAP longer, fading out as the next fades in
+    # (equal power, for noise), so the repeats join without a dip, and a
+    # repeat that comes a little late (the match slows for hit-stops) still
+    # finds the last one sounding. Its swells fit the repeat a whole number of
+    # times, so they line up too.
+    ("ultra wind", [L(WIND_REPEAT + WIND_OVERLAP, "pinknoise",
+                      f"bandpass 600 0.5q tremolo {2 / WIND_REPEAT:.4f} 40 {wind_fades()}"),
+                    L(WIND_REPEAT + WIND_OVERLAP, "brownnoise",
+                      f"lowpass 300 tremolo {3 / WIND_REPEAT:.4f} 30 {wind_fades()}", 0, -4)], ""),
     # 11: black hole opening.
     ("ultra black hole", [tone("sine", 220, 40, 1.2, 0, attack=0.05, release=0.6, fx="tremolo 9 60"),
                           L(1.2, "pinknoise", "lowpass 1500 bend 0,-1200,1.0 fade q 0.3 1.2 0.6", 0, -8)], ""),
@@ -166,9 +230,9 @@ EXTRA_ULTRA = [
 def effects():
     out = []
 
-    def add(path, owner, array, index, layers, post=""):
+    def add(path, owner, array, index, layers, post="", repeat=None):
         out.append({"path": path, "owner": owner, "array": array, "index": index,
-                    "layers": layers, "post": post})
+                    "layers": layers, "post": post, "repeat": repeat})
 
     for k in range(3):
         add(f"sfx/smash {k + 1}", "Character", "sfxSmash", k, smash(k), "")
@@ -177,7 +241,8 @@ def effects():
     for i, name in enumerate(FIGHTERS[:10]):
         add(f"sfx/ultra start {name}", "Character", "sfxUltra", i, ULTRA_STARTS[name], "reverb 35")
     for k, (name, layers, post) in enumerate(EXTRA_ULTRA):
-        add(f"sfx/{name}", "Character", "sfxUltra", 10 + k, layers, post)
+        add(f"sfx/{name}", "Character", "sfxUltra", 10 + k, layers, post,
+            WIND_REPEAT if name == "ultra wind" else None)
     add("sfx/ultra start korvan", "Character", "sfxUltra", 17, ULTRA_STARTS["korvan"], "reverb 35")
 
     # Minion clip 0 is the bounce off an undamaged minion; the others are damaging hits.
@@ -195,25 +260,16 @@ def effects():
              tone("square", f * 1.4, f / 4, 0.4, -10, 0.05, fx="lowpass 3000"),
              L(0.35, "pinknoise", "highpass 1500 " + env(0.35, 0.001), 0.02, -12)], "reverb 20")
     for k in range(3):
-        f = [260, 310, 230][k]
-        add(f"sfx/wall hit {k + 1}", "Ball", "sfxWallHit", k,
-            [thump(f, f / 3, 0.14, 0), crack(0.04, 1500 + 400 * k, 7000, -6),
-             L(0.1, f"triangle {f * 2.3}", env(0.1, 0.001, 0.09), 0, -14)])
+        add(f"sfx/wall hit {k + 1}", "Ball", "sfxWallHit", k, wall_hit(k))
     for k in range(3):
-        add(f"sfx/goal hit {k + 1}", "Ball", "sfxGoalHit", k,
-            [thump(120 + 15 * k, 35, 0.5, 0), crack(0.3, 2000, 12000, -6),
-             L(0.5, f"sine {2400 + 300 * k} sine {3300 + 250 * k} sine {4700 - 200 * k}",
-               env(0.5, 0.001, 0.48), 0.005, -14)], "reverb 20")
+        add(f"sfx/goal hit {k + 1}", "Ball", "sfxGoalHit", k, goal_hit(k), "reverb 20")
     add("sfx/goal shatter", "Goal", "sfxShatter", None,
         [thump(90, 30, 0.8, 0), crack(1.2, 2500, 14000, -2)]
         + [L(0.25, f"sine {f}", env(0.25, 0.001, 0.24), 0.03 + 0.07 * i, -10)
            for i, f in enumerate([3100, 4200, 2700, 5200, 3700, 4800, 2900, 5600, 3400, 4500])],
         "reverb 40")
     for k in range(3):
-        add(f"sfx/asteroid hit {k + 1}", "Asteroid", "sfxAsteroidHit", k,
-            [thump(100 + 20 * k, 30, 0.35, 0),
-             L(0.3, "brownnoise", f"lowpass 1200 overdrive 12 {env(0.3, 0.001)}", 0, -4),
-             crack(0.12, 500, 4000, -8, 0.01)])
+        add(f"sfx/asteroid hit {k + 1}", "Asteroid", "sfxAsteroidHit", k, asteroid_hit(k))
     for k in range(2):
         f = [330, 392][k]
         add(f"sfx/bumper hit {k + 1}", "Bumper", "sfxBumperHit", k,
@@ -275,11 +331,16 @@ def render(e, work, sounds):
     shaped = os.path.join(work, f"{tag}.post.wav")
     # Headroom first, so the mix and the reverb never clip before levelling;
     # room for the reverb tail, then the silence after it is cut away.
-    audiofile.run(["sox", mixed, "-b", "16", shaped, "gain", "-n", "-6", "pad", "0", "0.6"]
-                  + e["post"].split()
-                  + ["reverse", "silence", "1", "0.002", "-58d", "reverse",
-                     "compand", "0.002,0.12", "6:-60,-60,-24,-16,0,-6", "0", "-60"])
-    st = audiofile.finish_clip(shaped, sounds, e["path"], "sfx", QUALITY, 0.02, parts + [mixed])
+    # A sound that overlaps its own repeats keeps its exact length and fades.
+    if e["repeat"]:
+        audiofile.run(["sox", mixed, "-b", "16", shaped, "gain", "-n", "-6"])
+    else:
+        audiofile.run(["sox", mixed, "-b", "16", shaped, "gain", "-n", "-6", "pad", "0", "0.6"]
+                      + e["post"].split()
+                      + ["reverse", "silence", "1", "0.002", "-58d", "reverse",
+                         "compand", "0.002,0.12", "6:-60,-60,-24,-16,0,-6", "0", "-60"])
+    st = audiofile.finish_clip(shaped, sounds, e["path"], "sfx", QUALITY, 0 if e["repeat"] else 0.02,
+                               parts + [mixed])
     return f"{e['path']}: {st['length']:.2f} s, rms {st['rms']:.1f} dB, peak {st['peak']:.1f} dB"
 
 

@@ -59,6 +59,9 @@ def clip_entries(items, kind):
             e["field"] = x["array"]
         else:
             e["array"], e["index"] = x["array"], x["index"]
+        if x.get("repeat"):
+            # Started again every `repeat` seconds, over its own tail.
+            e["repeat"] = x["repeat"]
         out.append(e)
     return out
 

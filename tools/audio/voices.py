@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Speaks the announcer and the fighters' select lines with espeak-ng and
-shapes them with sox: the announcer deeper, compressed, with an arena echo;
-each fighter with a voice of its own.
+"""Speaks the announcer and the fighters' select lines with flite and shapes
+them with sox: the announcer a touch deeper, bright and pressed forward, with
+the slap and short tail of an arena; each fighter with a voice of its own.
+Every chain keeps the words clear: tools/audio/recognise.py checks that a
+recogniser tells all the lines apart.
 
 usage: voices.py WORKDIR ASSETS_SOUNDS [name-substring ...]
 """
@@ -13,14 +15,22 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import audiofile  # noqa: E402
+import peaks  # noqa: E402
 
 QUALITY = 4
 
-# espeak voice, words per minute, pitch (0-99), then the sox shaping chain.
-ANNOUNCER = ("en-us+m3", 135, 38,
-             "pitch -260 highpass 90 equalizer 180 1q 4 equalizer 3000 1.2q 5 "
-             "overdrive 4 compand 0.005,0.15 6:-50,-50,-30,-14,-10,-8,0,-4 0 -60 "
-             "echo 0.8 0.7 90 0.22 170 0.12 reverb 38 50 80")
+# The end of every chain: the voice held up with a fast compressor, so that
+# it carries over the music; the levelling afterwards sets the loudness.
+PRESS = "compand 0.005,0.12 6:-50,-50,-30,-12,-10,-7,0,-3 0 -60"
+
+# Peaks of a finished line are limited by this much before levelling.
+PEAK_CUT_DB = 6.0
+
+# flite voice, duration stretch (above 1 is slower), then the sox shaping chain.
+# Pitch shifts stay small: a voice pushed far from its own range blurs its vowels.
+ANNOUNCER = ("rms", 1.0,
+             "pitch -80 highpass 80 equalizer 200 1q 3 equalizer 2800 1.5q 5 " + PRESS +
+             " echo 0.8 0.6 60 0.15 reverb 18 50 40")
 
 ROUND = [  # Gameplay.sfxRound, by index
     "Round one!", "Round two!", "Round three!", "Round four!", "Final round!",
@@ -46,20 +56,20 @@ VOICE_FILES = ["draw game", "choose your stage", "choose your fighter", "thanks 
                "continue", "game over", "bonus stage", "next challenger", "arcade", "versus",
                "gallery", "options", "credits"]
 
-# Each fighter's line when picked, in its own voice: espeak voice, speed,
-# pitch, sox chain.
+# Each fighter's line when picked, in its own voice: flite voice, duration
+# stretch, sox chain.
 FIGHTER_VOICES = [
-    ("orlan", "Let's roll!", "en-us+m1", 165, 55, "pitch -80 compand 0.01,0.2 6:-40,-40,-20,-10,0,-5 0 -60 reverb 15"),
-    ("pelka", "Finders keepers!", "en-us+f2", 170, 70, "pitch 60 compand 0.01,0.2 6:-40,-40,-20,-10,0,-5 0 -60 reverb 15"),
-    ("vordak", "Stand aside.", "en-us+m7", 120, 20, "pitch -420 overdrive 6 compand 0.01,0.2 6:-40,-40,-20,-10,0,-5 0 -60 reverb 25"),
-    ("mipsy", "Yay, my turn!", "en-us+f4", 180, 85, "pitch 250 compand 0.01,0.2 6:-40,-40,-20,-10,0,-5 0 -60 reverb 10"),
-    ("tavik", "Two of me!", "en-us+m4", 150, 45, "pitch -120 chorus 0.7 0.9 55 0.4 0.25 2 -t compand 0.01,0.2 6:-40,-40,-20,-10,0,-5 0 -60 reverb 20"),
-    ("grumold", "Rock solid.", "en-us+m6", 110, 15, "pitch -500 lowpass 3500 compand 0.01,0.2 6:-40,-40,-20,-10,0,-5 0 -60 reverb 30"),
-    ("senno", "Feel the wind.", "en-us+m2", 130, 50, "pitch -60 compand 0.01,0.2 6:-40,-40,-20,-10,0,-5 0 -60 echo 0.8 0.6 120 0.25 reverb 40"),
-    ("lirra", "Read and learn.", "en-us+f1", 150, 60, "pitch 40 compand 0.01,0.2 6:-40,-40,-20,-10,0,-5 0 -60 reverb 30"),
-    ("brasko", "Now you see me!", "en-us+m5", 160, 40, "pitch -150 compand 0.01,0.2 6:-40,-40,-20,-10,0,-5 0 -60 reverb 20"),
-    ("felise", "Into the void.", "en-us+f5", 135, 50, "pitch -40 flanger 3 2 0 71 0.3 compand 0.01,0.2 6:-40,-40,-20,-10,0,-5 0 -60 reverb 45"),
-    ("korvan", "Your power is mine.", "en-us+m7", 115, 25, "pitch -380 overdrive 8 compand 0.01,0.2 6:-40,-40,-20,-10,0,-5 0 -60 echo 0.8 0.6 80 0.3 reverb 35"),
+    ("orlan", "Let's roll!", "kal16", 0.95, "pitch 120 highpass 90 equalizer 3000 1.5q 4 " + PRESS + " reverb 12 50 30"),
+    ("pelka", "Finders keepers!", "slt", 0.92, "pitch 120 highpass 120 equalizer 3500 1.5q 3 " + PRESS + " reverb 12 50 30"),
+    ("vordak", "Stand aside.", "rms", 1.05, "pitch -120 highpass 60 equalizer 150 1q 3 overdrive 2 " + PRESS + " reverb 15 50 40"),
+    ("mipsy", "Yay, my turn!", "slt", 0.9, "pitch 180 highpass 150 equalizer 4000 1.5q 3 " + PRESS + " reverb 10 50 30"),
+    ("tavik", "Two of me!", "awb", 1.0, "pitch -60 chorus 0.7 0.9 55 0.4 0.25 2 -t " + PRESS + " reverb 18 50 40"),
+    ("grumold", "Rock solid.", "rms", 1.2, "pitch -330 lowpass 4000 equalizer 120 1q 4 " + PRESS + " reverb 28 50 50"),
+    ("senno", "Feel the wind.", "kal16", 1.1, "pitch 40 highpass 150 " + PRESS + " echo 0.8 0.6 110 0.22 reverb 35 50 60"),
+    ("lirra", "Read and learn.", "slt", 1.0, "pitch 40 highpass 120 equalizer 3000 1.5q 2 " + PRESS + " reverb 30 50 50"),
+    ("brasko", "Now you see me!", "awb", 0.95, "pitch -120 highpass 90 equalizer 2500 1.5q 3 " + PRESS + " reverb 20 50 40"),
+    ("felise", "Into the void.", "slt", 1.1, "pitch -120 flanger 3 2 0 71 0.3 " + PRESS + " reverb 40 50 60"),
+    ("korvan", "Your power is mine.", "rms", 1.12, "pitch -280 overdrive 5 " + PRESS + " echo 0.8 0.6 80 0.2 reverb 30 50 50"),
 ]
 
 
@@ -79,16 +89,21 @@ def lines():
 
 def render(line, work, sounds):
     tag = line["path"].replace("/", "_").replace(" ", "_")
-    voice, wpm, pitch, chain = line["voice"]
+    voice, stretch, chain = line["voice"]
     raw = os.path.join(work, tag + ".raw.wav")
-    audiofile.run(["espeak-ng", "-v", voice, "-s", str(wpm), "-p", str(pitch), "-a", "160",
-                   "-w", raw, line["text"]])
+    audiofile.run(["flite", "-voice", voice, "--setf", f"duration_stretch={stretch}",
+                   "-t", line["text"], "-o", raw])
     shaped = os.path.join(work, tag + ".shaped.wav")
     # Silence trimmed at both ends so a line starts at its cue; room for the echo tail.
     audiofile.run(["sox", raw, "-r", "44100", "-b", "16", shaped,
                    "silence", "1", "0.005", "-50d", "gain", "-n", "-8", "pad", "0", "0.8"]
                   + chain.split()
                   + ["reverse", "silence", "1", "0.005", "-55d", "reverse"])
+    # Its sharpest peaks held down, so that the levelling after can lift a
+    # short, punchy line ("Strike!") as high as the rest.
+    limited = os.path.join(work, tag + ".limited.wav")
+    peaks.limit(shaped, limited, PEAK_CUT_DB)
+    os.replace(limited, shaped)
     st = audiofile.finish_clip(shaped, sounds, line["path"], "voice", QUALITY, 0.03, [raw])
     return f"{line['path']}: \"{line['text']}\" {st['length']:.2f} s, rms {st['rms']:.1f} dB, peak {st['peak']:.1f} dB"
 

@@ -86,14 +86,25 @@ TEST(HeadlessPlatform, ScreenSettingsAreRemembered) {
   EXPECT_EQ(Screen::width(), 1280);
   EXPECT_FALSE(Screen::fullScreen());
   EXPECT_FALSE(Screen::resolutions().empty());
+  // Full screen covers the desktop, whatever the window's size, as a real one does.
   Screen::SetResolution(1600, 900, true);
-  EXPECT_EQ(Screen::height(), 900);
   EXPECT_TRUE(Screen::fullScreen());
+  EXPECT_EQ(Screen::width(), Screen::desktopSize().width);
+  EXPECT_EQ(Screen::height(), Screen::desktopSize().height);
+  EXPECT_EQ(Screen::resolutions().front(), Screen::desktopSize());
+  EXPECT_EQ(Screen::windowSize(), (Resolution{1600, 900}));
+  Screen::SetFullScreen(false);
+  EXPECT_EQ(Screen::height(), 900);
+  Screen::SetWindowSize(1366, 768);
+  EXPECT_EQ(Screen::width(), 1366);
+  Screen::SetWindowSize(0, 10);
+  EXPECT_EQ(Screen::width(), 1366);
+  Screen::SetResolution(1600, 900, true);
   Screen::SetVSync(false);
   Screen::SetTargetFrameRate(30);
   EXPECT_FALSE(Screen::vSync());
   EXPECT_EQ(Screen::targetFrameRate(), 30);
-  EXPECT_NEAR(Screen::letterbox().scale, 900.f / 1080, 1e-5f);
+  EXPECT_NEAR(Screen::letterbox().scale, 1.f, 1e-5f);
 }
 
 TEST(HeadlessPlatform, BuildsTheListAWindowWouldDraw) {

@@ -1,58 +1,43 @@
 #pragma once
-// Reads back the PNG files the writer makes (stored deflate blocks only),
-// checking every checksum on the way, for the tests that look at pixels.
-#include <gtest/gtest.h>
+// Reads a PNG file back as RGBA rows through SDL2_image, for the tests that
+// look at pixels.
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdint>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/sdl/PngWriter.h"
-
 namespace pngtest {
 
-using engine::PngWriter;
-
-inline uint32_t Read32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
-
-// Walks the chunks, checks every CRC and returns the inflated image data of
-// the stored deflate blocks.
-inline std::vector<uint8_t> Unpack(const std::vector<uint8_t>& png, uint32_t& w, uint32_t& h) {
-  const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  EXPECT_EQ(std::memcmp(png.data(), sig, 8), 0);
-  std::vector<uint8_t> z;
-  std::vector<std::string> types;
-  for (size_t p = 8; p + 12 <= png.size();) {
-    uint32_t len = Read32(&png[p]);
-    std::string type(png.begin() + p + 4, png.begin() + p + 8);
-    types.push_back(type);
-    EXPECT_EQ(PngWriter::Crc32(&png[p + 4], len + 4), Read32(&png[p + 8 + len])) << type;
-    if (type == "IHDR") {
-      w = Read32(&png[p + 8]);
-      h = Read32(&png[p + 12]);
-      EXPECT_EQ(png[p + 16], 8);  // bit depth
-      EXPECT_EQ(png[p + 17], 6);  // RGBA
-    }
-    if (type == "IDAT") z.insert(z.end(), png.begin() + p + 8, png.begin() + p + 8 + len);
-    p += 12 + len;
+struct Pixels {
+  uint32_t w = 0, h = 0;
+  std::vector<uint8_t> rgba;  // w * 4 bytes a row, top row first
+  const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
+  bool Near(int x, int y, int r, int g, int b) const {
+    const uint8_t* p = at(x, y);
+    return std::abs(p[0] - r) < 40 && std::abs(p[1] - g) < 40 && std::abs(p[2] - b) < 40;
   }
-  EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-  std::vector<uint8_t> raw;
-  EXPECT_EQ(z[0], 0x78);
-  EXPECT_EQ((z[0] * 256 + z[1]) % 31, 0);  // zlib header check bits
-  size_t q = 2;
-  for (bool last = false; !last;) {
-    last = z[q] & 1;
-    EXPECT_EQ(z[q] >> 1, 0);  // stored block
-    uint16_t len = z[q + 1] | (z[q + 2] << 8), nlen = z[q + 3] | (z[q + 4] << 8);
-    EXPECT_EQ(uint16_t(~len), nlen);
-    raw.insert(raw.end(), z.begin() + q + 5, z.begin() + q + 5 + len);
-    q += 5 + len;
+};
+
+// Empty pixels when the file cannot be read as a PNG.
+inline Pixels Read(const std::string& path) {
+  Pixels p;
+  SDL_Surface* file = IMG_Load(path.c_str());
+  if (!file) return p;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(file);
+  if (!s) return p;
+  p.w = static_cast<uint32_t>(s->w);
+  p.h = static_cast<uint32_t>(s->h);
+  p.rgba.resize(static_cast<size_t>(s->w) * s->h * 4);
+  for (int y = 0; y < s->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    std::copy(row, row + s->w * 4, &p.rgba[static_cast<size_t>(y) * s->w * 4]);
   }
-  EXPECT_EQ(Read32(&z[q]), PngWriter::Adler32(raw.data(), raw.size()));
-  EXPECT_EQ(q + 4, z.size());
-  return raw;
+  SDL_FreeSurface(s);
+  return p;
 }
 
 }  // namespace pngtest

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,23 +36,9 @@ const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height=
   <rect x="0" y="0" width="32" height="64" fill="#ff0000"/><rect x="32" y="0" width="32" height="64" fill="#0000ff"/>
 </svg>)";
 
-struct Pixels {
-  uint32_t w = 0, h = 0;
-  std::vector<uint8_t> raw;  // filter byte + RGBA per row
-  const uint8_t* at(int x, int y) const { return &raw[static_cast<size_t>(y) * (w * 4 + 1) + 1 + x * 4]; }
-  bool Near(int x, int y, int r, int g, int b) const {
-    const uint8_t* p = at(x, y);
-    return std::abs(p[0] - r) < 40 && std::abs(p[1] - g) < 40 && std::abs(p[2] - b) < 40;
-  }
-};
+using pngtest::Pixels;
 
-Pixels ReadPng(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Pixels p;
-  if (!file.empty()) p.raw = pngtest::Unpack(file, p.w, p.h);
-  return p;
-}
+Pixels ReadPng(const std::string& path) { return pngtest::Read(path); }
 
 // Opens a 960 x 720 window (letterboxed: bars of 90 px above and below),
 // draws a flipped two-colour square on green and a white text, and saves a screenshot.

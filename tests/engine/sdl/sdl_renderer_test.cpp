@@ -94,7 +94,11 @@ TEST_F(SdlRendererTest, AnimationFramesAreRasterisedBeforeTheyShow) {
   ASSERT_NE(wide, nullptr);
   int w = 0, h = 0;
   SDL_QueryTexture(wide, nullptr, nullptr, &w, &h);
-  EXPECT_EQ(w, 80);
+  // Rasterised at 80 x 40; the texture keeps the round dot in its middle and a pixel around it.
+  SpriteTextures::Crop c = cache.crop(art.FindSprite("blink_1"));
+  EXPECT_NEAR(w / (c.u1 - c.u0), 80, 0.5f);
+  EXPECT_NEAR(h / (c.v1 - c.v0), 40, 0.5f);
+  EXPECT_EQ(w, 42);
   EXPECT_EQ(h, 40);
   EXPECT_EQ(cache.Get(art, art.FindSprite("blink_2"), 40, 40), nullptr);
   EXPECT_EQ(cache.rasterCount(), 2);
@@ -115,6 +119,53 @@ TEST_F(SdlRendererTest, WithoutTimeToWaitAGrownSpriteKeepsItsTextureUntilTheLarg
   SDL_QueryTexture(cache.Get(art, dot, 100, 100), nullptr, nullptr, &w, &h);
   EXPECT_EQ(w, 200);  // room to keep growing
   EXPECT_EQ(h, 200);
+}
+
+TEST_F(SdlRendererTest, AResizedViewRasterisesAtExactlyItsNewSize) {
+  SpriteTextures& cache = *backend->sprites();
+  const ArtManifest& art = draw->art();
+  int dot = art.FindSprite("dot");
+  auto side = [&](float px) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(cache.Get(art, dot, px, px), nullptr, nullptr, &w, &h);
+    cache.WaitIdle();
+    SDL_QueryTexture(cache.Get(art, dot, px, px), nullptr, nullptr, &w, &h);
+    return w;
+  };
+  cache.BeginFrame(1);
+  EXPECT_EQ(side(60), 60);
+  // 720p to 1080p: half as large again, not twice that.
+  cache.BeginFrame(1.5f);
+  EXPECT_EQ(side(90), 90);
+  // And back: the large texture makes way for one of the size now drawn.
+  cache.BeginFrame(1);
+  EXPECT_EQ(side(60), 60);
+  EXPECT_EQ(cache.textureBytes(), 60u * 60 * 4);
+}
+
+TEST_F(SdlRendererTest, PicturesAndSetsNoFrameDrewGiveTheirTexturesBack) {
+  SpriteTextures& cache = *backend->sprites();
+  const ArtManifest& art = draw->art();
+  SetLogQuiet(true);
+  cache.BeginFrame(1);
+  ASSERT_NE(cache.Get(art, art.FindSprite("blink_0"), 40, 40), nullptr);
+  ASSERT_NE(cache.Get(art, art.FindSprite("dot"), 40, 40), nullptr);
+  cache.WaitIdle();
+  size_t all = cache.textureBytes();
+  // Only the dot stays on screen; the set's other frame counts as shown with it.
+  for (long f = 0; f < 2 * SpriteTextures::kIdleFrames; ++f) {
+    cache.BeginFrame(1);
+    cache.Get(art, art.FindSprite("dot"), 40, 40);
+    if (f < SpriteTextures::kIdleFrames / 2) cache.Get(art, art.FindSprite("blink_0"), 40, 40);
+  }
+  EXPECT_EQ(cache.textureBytes(), 40u * 40 * 4);
+  EXPECT_LT(cache.textureBytes(), all);
+  // Drawn again, the set comes back.
+  cache.SetFrameWaitBudget(SpriteTextures::kBlocking);
+  EXPECT_NE(cache.Get(art, art.FindSprite("blink_0"), 40, 40), nullptr);
+  cache.WaitIdle();
+  EXPECT_EQ(cache.textureBytes(), all);
+  SetLogQuiet(false);
 }
 
 TEST_F(SdlRendererTest, MissingFilesDrawNothingAndLogOnce) {

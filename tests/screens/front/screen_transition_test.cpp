@@ -4,7 +4,15 @@
 #include <map>
 #include <string>
 
+#include <algorithm>
+#include <vector>
+
+#include "data/Constant.h"
 #include "data/GameData.h"
+#include "engine/core/Tintable.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "persist/TextData.h"
 #include "engine/core/Runtime.h"
 #include "screens/front/BootScene.h"
 #include "ui/ScreenTransititon.h"
@@ -72,6 +80,82 @@ TEST_F(TransitionTest, ASecondTransitionRemovesItself) {
   EXPECT_EQ(ScreenTransititon::instance, tr_);
   EXPECT_NE(ScreenTransititon::instance, &copy);
   EXPECT_EQ(rt_.Find("Copy"), nullptr);
+}
+
+// Every picture and text under `o`, depth first.
+void Collect(engine::GameObject& o, std::vector<std::string>& sprites, std::vector<std::string>& texts) {
+  if (auto* img = o.GetComponent<engine::Image>()) sprites.push_back(img->sprite);
+  if (auto* t = o.GetComponent<engine::Text>()) texts.push_back(t->text);
+  for (engine::GameObject* c : o.transform().children()) Collect(*c, sprites, texts);
+}
+
+bool Has(const std::vector<std::string>& list, const std::string& s) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+TEST_F(TransitionTest, AHowToCloseShowsTheBoardWithTheBoundKeysOfBothSetsAndAPad) {
+  TextData::instance->LoadTextData();  // the saved language: English
+  tr_->Close("Next", 0, ScreenTransititon::NORMAL);
+  Frames(2);
+  ASSERT_NE(tr_->coverBlack.get(), nullptr);
+  EXPECT_FALSE(tr_->coverBlack->activeSelf());
+  tr_->Close("Next", 0, ScreenTransititon::HOWTO);
+  Frames(2);
+  ASSERT_TRUE(tr_->coverBlack->activeSelf());
+  std::vector<std::string> sprites, texts;
+  Collect(*tr_->coverBlack.get(), sprites, texts);
+  // Set 1 moves with W A S D and smashes with J; set 2 with the arrows and
+  // Keypad 1 or ","; the pad smashes with X (the square face) and pauses with start.
+  for (const char* key : {"key_cap_w", "key_cap_a", "key_cap_s", "key_cap_d", "key_cap_j", "key_cap_k", "key_cap_l",
+                          "key_cap_up", "key_cap_left", "key_cap_kp1", "key_cap_comma", "key_cap_kp3",
+                          "key_cap_slash", "key_cap_esc", "pad_stick", "pad_start", "ui_icon_button_0",
+                          "ui_icon_button_4", "ui_icon_button_8"})
+    EXPECT_TRUE(Has(sprites, key)) << key;
+  for (const char* text : {"HOW TO PLAY", "KEYBOARD 1", "KEYBOARD 2", "GAMEPAD", "SMASH", "PAUSE"})
+    EXPECT_TRUE(Has(texts, text)) << text;
+}
+
+TEST_F(TransitionTest, TheMascotAndLoadingCaptionComeASecondAfterTheCloseAndLeaveOnOpen) {
+  ASSERT_NE(tr_->minion.get(), nullptr);
+  auto alpha = [](const engine::ObjectRef& o) { return o->GetComponent<engine::Tintable>()->GetColor().a; };
+  EXPECT_EQ(alpha(tr_->minion), 0);
+  EXPECT_EQ(alpha(tr_->loadingText), 0);
+  tr_->Close("Next", 0, ScreenTransititon::HOWTO);
+  Seconds(0.9f);
+  EXPECT_EQ(alpha(tr_->minion), 0);
+  Seconds(0.35f);
+  EXPECT_FLOAT_EQ(alpha(tr_->minion), 1);
+  EXPECT_FLOAT_EQ(alpha(tr_->loadingText), 1);
+  // The match waits for a key: the press-a-key caption replaces mascot and loading caption.
+  tr_->WaitAnyKey();
+  EXPECT_FALSE(tr_->minion->activeSelf());
+  EXPECT_TRUE(tr_->anykeyText->activeSelf());
+  tr_->Open();
+  Seconds(0.3f);
+  EXPECT_EQ(alpha(tr_->loadingText), 0);
+  // The next close brings the mascot back.
+  tr_->Close("Next", 0, ScreenTransititon::NORMAL);
+  EXPECT_TRUE(tr_->minion->activeSelf());
+  EXPECT_FALSE(tr_->anykeyText->activeSelf());
+}
+
+class ExpoTimerTest : public TransitionTest {
+ protected:
+  ExpoTimerTest() { Constant::EXPOMODE = true; }
+  ~ExpoTimerTest() override { Constant::EXPOMODE = false; }
+};
+
+TEST_F(ExpoTimerTest, AHeldKeyOrAHowToCloseKeepsTheTimerFull) {
+  Seconds(10);
+  EXPECT_NEAR(tr_->timer, ScreenTransititon::WAITTIME - 10, 0.05f);
+  input_->SetKey(engine::Key::Right, true);
+  Seconds(10);
+  EXPECT_NEAR(tr_->timer, ScreenTransititon::WAITTIME, 0.05f);
+  input_->SetKey(engine::Key::Right, false);
+  tr_->Close("First", 100, ScreenTransititon::HOWTO);
+  Seconds(40);
+  EXPECT_NEAR(tr_->timer, ScreenTransititon::WAITTIME, 0.05f);
+  EXPECT_EQ(tr_->pendingScene, "First") << "no return to the title while the players read the board";
 }
 
 }  // namespace
