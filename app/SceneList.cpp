@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "extras/Opening.h"
 #include "match/MatchScene.h"
+#include "presentation/MatchSceneBuilder.h"
 #include "screens/front/BootScene.h"
 #include "screens/front/MainMenuScene.h"
 #include "screens/front/StandInTitle.h"

@@ -24,6 +24,7 @@
 #include "match/Character.h"
 #include "match/Gameplay.h"
 #include "match/MatchScene.h"
+#include "presentation/MatchSceneBuilder.h"
 #include "persist/TextData.h"
 #include "presentation/background/Background.h"
 #include "screens/front/BootScene.h"

@@ -16,6 +16,7 @@
 #include "input/Controller.h"
 #include "match/Gameplay.h"
 #include "match/MatchScene.h"
+#include "presentation/MatchSceneBuilder.h"
 #include "match/Team.h"
 #include "screens/front/BootScene.h"
 

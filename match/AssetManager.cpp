@@ -13,7 +13,7 @@
 #include "match/ultra/BlackHole.h"
 #include "match/ultra/BookWall.h"
 #include "match/ultra/Wind.h"
-#include "presentation/hud/TooltipUltra.h"
+#include "match/TooltipUltra.h"
 
 namespace tumbleberry {
 

@@ -13,8 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "match/Ball.h"
 #include "match/FindInParents.h"
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 

@@ -28,9 +28,8 @@
 #include "match/Team.h"
 #include "match/TimeScale.h"
 #include "match/Zoom.h"
-#include "presentation/vfx/BallTrail.h"
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 
@@ -213,8 +212,7 @@ void Ball::FixedUpdate() {
   if (isInvisiBall || !VfxManager::instance) return;
   Vfx* trail = VfxManager::instance->GetVfx(VfxManager::BALLTRAIL);
   if (!trail) return;
-  if (auto* bt = dynamic_cast<BallTrail*>(trail))
-    bt->SetSprite((teamId == Team::NEUTRAL ? 0 : (teamId == Team::PURPLE ? 1 : 2)) + (isPowerBall ? 2 : 0));
+  trail->SetSprite((teamId == Team::NEUTRAL ? 0 : (teamId == Team::PURPLE ? 1 : 2)) + (isPowerBall ? 2 : 0));
   trail->transform().SetPosition(transform().position());
   trail->transform().SetRotation(transform().rotation());
   trail->Begin();

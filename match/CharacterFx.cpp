@@ -10,14 +10,13 @@
 #include "match/AssetManager.h"
 #include "match/Character.h"
 #include "match/FighterVfx.h"
+#include "match/MatchView.h"
 #include "match/Team.h"
 #include "match/TimeScale.h"
 #include "match/Zoom.h"
-#include "presentation/vfx/AnimatedVfx.h"
-#include "presentation/vfx/Dash.h"
-#include "presentation/hud/RageBar.h"
-#include "presentation/hud/TooltipUltra.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/TooltipUltra.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 
@@ -66,7 +65,7 @@ void Character::ShowDashImage() {
   Vfx* v = TakeVfx(VfxManager::DASH);
   if (!v) return;
   // The picture must be chosen before Begin shows it.
-  if (auto* d = dynamic_cast<tumbleberry::Dash*>(v)) d->SetSprite(dir + 8 * id + (TeamIdx() == 1 ? 4 : 0));
+  v->SetSprite(dir + 8 * id + (TeamIdx() == 1 ? 4 : 0));
   v->transform().SetPosition(transform().position());
   v->transform().localScale = transform().localScale;
   v->Begin();
@@ -90,8 +89,7 @@ void Character::ShowSmashVfx(engine::Vec2 at) {
 void Character::ShowUltraGlow() {
   Vfx* v = TakeVfx(VfxManager::ULTRAGLOW);
   if (!v) return;
-  auto* animated = dynamic_cast<AnimatedVfx*>(v);
-  if (animated && animated->animator) animated->animator->SetTrigger("Idle");
+  v->SetTrigger("Idle");
   AttachVfx(*v, gameObject(), Vec3(0, 0, 0));
   v->Begin();
   auto& tweens = engine::Runtime::Current().tweens();
@@ -144,16 +142,7 @@ void Character::HitStop() {
 
 void Character::RedrawRageBar() {
   if (!team) return;
-  RageBar* bar = nullptr;
-  for (size_t k = 0; k < team->chars.size() && k < team->rageBars.size(); ++k)
-    if (team->chars[k].get() == this) bar = team->rageBars[k].get();
-  if (!bar) return;
-  if (ultraCounter <= 0 || ultraDuration <= 0) {
-    bar->SetRage(0, false, 0);
-    return;
-  }
-  bar->SetRage(static_cast<int>(std::floor(ultraCounter / ultraDuration * MAXRAGE)), false, ultraCounter);
-  bar->SetRage(0, true, ultraCounter);
+  if (MatchView* v = MatchView::instance) v->ShowUltraLeft(*this);
 }
 
 }  // namespace tumbleberry

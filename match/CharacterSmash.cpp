@@ -10,7 +10,7 @@
 #include "match/Character.h"
 #include "match/FindInParents.h"
 #include "match/Team.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 

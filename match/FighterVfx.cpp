@@ -1,7 +1,7 @@
 #include "match/FighterVfx.h"
 
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 

@@ -6,25 +6,17 @@
 
 #include "audio/GameplayBGM.h"
 #include "audio/SoundManager.h"
-#include "data/Constant.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
-#include "engine/render/SpriteRenderer.h"
 #include "input/Controller.h"
+#include "match/Backdrop.h"
 #include "match/Ball.h"
 #include "match/Character.h"
+#include "match/MatchView.h"
 #include "match/TimeScale.h"
-#include "presentation/background/Background.h"
-#include "presentation/background/BgUltra.h"
-#include "presentation/vfx/FancyText.h"
-#include "presentation/hud/GameCanvas.h"
-#include "presentation/hud/HpBar.h"
-#include "presentation/hud/IconWin.h"
-#include "presentation/hud/RageBar.h"
-#include "presentation/vfx/UltraLine.h"
 #include "ui/ScreenTransititon.h"
 #include "persist/Splash.h"
 
@@ -40,7 +32,7 @@ constexpr int kMaxHp = 99;
 
 void SetPaused(bool paused) {
   if (TimeScale::instance) TimeScale::instance->gamePaused = paused;
-  if (Background::instance) Background::instance->gamePaused = paused;
+  if (Backdrop::instance) Backdrop::instance->gamePaused = paused;
 }
 
 bool IsBot(const Controller* c) { return c && c->id == Controller::BOT; }
@@ -60,40 +52,19 @@ Team* Gameplay::OtherTeam(const Team* _team) {
 
 void Gameplay::AddCoins(int amount) { Splash::AddCoin(amount); }
 
-RageBar* Gameplay::RageBarOf(const Character* c) const {
-  if (!c || !c->team) return nullptr;
-  const Team& t = *c->team;
-  for (size_t k = 0; k < t.chars.size() && k < t.rageBars.size(); ++k)
-    if (t.chars[k].get() == c) return t.rageBars[k].get();
-  return nullptr;
-}
-
 void Gameplay::MoveUltraBackdrops(const Character* c, float duration) {
-  for (auto& b : bgUltras)
-    if (BgUltra* band = b.get(); band && band->chara.get() == c) {
-      band->Move(duration);
-      if (band->sr) band->sr->sortingOrder = bgUltraOrder;
-    }
+  if (MatchView* v = MatchView::instance) v->MoveUltraBands(*this, c, duration);
   --bgUltraOrder;
-  for (auto& l : ultraLines)
-    if (UltraLine* line = l.get(); line && line->chara.get() == c) line->Move(duration);
 }
 
 void Gameplay::StopUltraBackdrops(const Character* c) {
-  for (auto& b : bgUltras)
-    if (BgUltra* band = b.get(); band && band->chara.get() == c) band->Stop();
-  for (auto& l : ultraLines)
-    if (UltraLine* line = l.get(); line && line->chara.get() == c) line->Stop();
+  if (MatchView* v = MatchView::instance) v->StopUltraBands(*this, c);
 }
 
 void Gameplay::SetHp(Team* _team, int _hp) {
   if (!_team || isGameOver) return;
   _team->hp = std::clamp(_hp, 0, kMaxHp);
-  if (GameCanvas* cv = canvas.get()) {
-    auto& row = cv->hpBars[_team->id == Team::PURPLE ? 0 : 1];
-    for (size_t i = 0; i < row.size(); ++i)
-      if (HpBar* pip = row[i].get()) pip->Show(static_cast<int>(i) < _team->hp);
-  }
+  if (MatchView* v = MatchView::instance) v->ShowHp(*this, *_team);
   if (_team->hp <= 2 && !isFast) {
     isFast = true;
     if (SoundManager::instance && GameplayBGM::instance)
@@ -116,32 +87,15 @@ void Gameplay::AddHp(Team* _team, int _hp) {
 void Gameplay::SetScore(Team* _team, int _score) {
   if (!_team || _team->idx < 0) return;
   scores[_team->idx] = _score;
-  GameCanvas* cv = canvas.get();
-  if (mode == MINIGAME || !cv) return;
-  auto& row = cv->iconWins[_team->idx];
-  for (size_t j = 0; j < row.size(); ++j) {
-    IconWin* icon = row[j].get();
-    if (icon && static_cast<int>(j) < _score && !icon->burstShown) icon->SetSprite(_team->idx + 1);
-  }
+  if (mode == MINIGAME) return;
+  if (MatchView* v = MatchView::instance) v->ShowScore(*this, *_team, _score);
 }
 
 void Gameplay::SetRage(Character* c, int _rage, bool isAnimated) {
   if (!c) return;
-  RageBar* bar = RageBarOf(c);
-  // An ultra that ends empties the bar from full, so the drain shows.
-  if (_rage == 0 && c->rage == Character::MAXRAGE && bar) bar->SetWidth(bar->maxWidth);
+  bool drainFromFull = _rage == 0 && c->rage == Character::MAXRAGE;
   c->SetRage(_rage);
-  if (bar) bar->SetRage(c->rage, isAnimated, c->ultraDuration);
-  bool full = c->rage == Character::MAXRAGE;
-  GameCanvas* cv = canvas.get();
-  if (!cv || !c->team) return;
-  int side = c->team->idx;
-  if (side >= 0)
-    if (engine::GameObject* label = cv->rageLabels[side].get()) label->SetActive(full);
-  if (c->team->id == Team::PURPLE && !cv->rageBtns.empty()) {
-    bool keep = c->isUltra && (c->id == Character::MIPSY || c->id == Character::LIRRA || c->id == Character::FELISE);
-    if (engine::GameObject* btn = cv->rageBtns[0].get()) btn->SetActive(full || keep);
-  }
+  if (MatchView* v = MatchView::instance) v->ShowRage(*this, *c, drainFromFull, isAnimated);
 }
 
 void Gameplay::KillTeam(Team* _team) {
@@ -245,12 +199,12 @@ void Gameplay::ShowEndMenu() {
     gameObject().runtime().tweens().ScaleY(panel, 1, kPanelGrowTime).SetEase(engine::Ease::OutBack)
         .SetClock(engine::Clock::Real);
   }
-  if (GameCanvas* cv = canvas.get()) cv->ShowEndMenu();
+  if (MatchView* v = MatchView::instance) v->ShowEndMenu(*this);
 }
 
 void Gameplay::CloseEndMenu() {
   if (engine::GameObject* panel = box.get()) panel->SetActive(false);
-  if (GameCanvas* cv = canvas.get()) cv->CloseEndMenu();
+  if (MatchView* v = MatchView::instance) v->CloseEndMenu(*this);
 }
 
 void Gameplay::Close(const std::string& scene, float delay, bool clearBots) {
@@ -269,15 +223,9 @@ void Gameplay::Close(const std::string& scene, float delay, bool clearBots) {
   if (ScreenTransititon::instance) ScreenTransititon::instance->Close(scene, delay, ScreenTransititon::NORMAL);
 }
 
-FancyText* Gameplay::ShowFancyText(int type, float delay, std::function<void()> callback) {
-  engine::GameObject* o = fancyTextPre ? fancyTextPre.Instantiate({0, Constant::ARENAMIDY, 0})
-                                       : gameObject().runtime().CreateObject("FancyText");
-  o->transform().SetPosition({0, Constant::ARENAMIDY, 0});
-  FancyText* text = o->GetComponent<FancyText>();
-  if (!text) text = &o->AddComponent<FancyText>();
-  text->SetType(type);
-  text->Begin(delay, std::move(callback));
-  return text;
+engine::GameObject* Gameplay::ShowFancyText(int type, float delay, std::function<void()> callback) {
+  MatchView* v = MatchView::instance;
+  return v ? v->ShowFancyText(*this, type, delay, std::move(callback)) : nullptr;
 }
 
 }  // namespace tumbleberry

@@ -35,13 +35,11 @@ class Ball;
 class BgUltra;
 class Character;
 class Controller;
-class FancyText;
 class GameCanvas;
 class Goal;
 class LabelRound;
 class Minion;
 class PlayerPointer;
-class RageBar;
 class TextComponent;
 class UltraLine;
 
@@ -238,9 +236,10 @@ class Gameplay : public engine::Component {
   void Close(const std::string& scene, float delay, bool clearBots);
 
   // ---- Announcer ----
-  // One announcer text at (0, -1.9) of `type`, started after `delay`; the text
-  // calls `callback` at its end. Owned by the scene.
-  FancyText* ShowFancyText(int type, float delay, std::function<void()> callback = {});
+  // One announcer text at (0, -1.9) of `type` (AnnouncerTypes), started after
+  // `delay`; the text calls `callback` at its end. Owned by the scene; nullptr
+  // when the match has no look.
+  engine::GameObject* ShowFancyText(int type, float delay, std::function<void()> callback = {});
 
   // ---- Touch controls ----
   void OnJoyMoveStart() {}
@@ -276,8 +275,6 @@ class Gameplay : public engine::Component {
   // ---- Helpers shared by the match files ----
   // The other side of a team (nullptr for nullptr).
   Team* OtherTeam(const Team* _team);
-  // The rage bar of a fighter (its team's bar at its index in the team).
-  RageBar* RageBarOf(const Character* c) const;
   // Starts the fighter's ultra backdrops and speed lines for `duration` s.
   void MoveUltraBackdrops(const Character* c, float duration);
   void StopUltraBackdrops(const Character* c);
@@ -301,7 +298,6 @@ class Gameplay : public engine::Component {
   // Debug builds: the collider outlines of fighters, minions and the ball.
   void ToggleDebugLines();
   void ShowOverlay(const engine::Template& pre, float fadeDelay, float fadeTime);
-  engine::Routine BonusCaptionFrames();
   std::vector<engine::Tween> pausedTweens_;
   // Player numbers of the fighters' controllers, by index in `chars`, kept
   // so a fighter re-bound after its controller is gone keeps its number.

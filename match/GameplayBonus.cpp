@@ -7,9 +7,8 @@
 #include "data/GameData.h"
 #include "engine/core/Random.h"
 #include "match/Gameplay.h"
+#include "match/MatchView.h"
 #include "match/Minion.h"
-#include "presentation/hud/GameCanvas.h"
-#include "presentation/hud/ScoreMinigame.h"
 
 namespace tumbleberry {
 namespace {
@@ -26,10 +25,9 @@ void Gameplay::NextWave() {
   minigameBlinking = false;
   const int waves = static_cast<int>(minigameWave.size());
   if (minigameCurWave > waves) return;
-  GameCanvas* cv = canvas.get();
-  auto mark = [&](int sprite) {
-    if (cv && minigameCurMini < static_cast<int>(cv->miniScores.size()))
-      if (ScoreMinigame* icon = cv->miniScores[minigameCurMini].get()) icon->SetSprite(sprite);
+  MatchView* view = MatchView::instance;
+  auto mark = [&](bool hit) {
+    if (view) view->MarkBonusIcon(*this, minigameCurMini, hit);
     ++minigameCurMini;
   };
 
@@ -42,17 +40,13 @@ void Gameplay::NextWave() {
       continue;
     }
     m->Hide();
-    if (m->hp > 0) mark(ScoreMinigame::FAIL);  // it outlived its wave
+    if (m->hp > 0) mark(false);  // it outlived its wave
   }
 
   if (minigameCurWave == waves) {
     ++minigameCurWave;  // the stage ends once
     int hits = 0, icons = 0;
-    if (cv)
-      for (auto& ref : cv->miniScores) {
-        ++icons;
-        if (ref && ref->id == ScoreMinigame::SUCCESS) ++hits;
-      }
+    if (view) view->CountBonusIcons(*this, hits, icons);
     if (GameData* gd = GameData::instance)
       gd->arcadeRage = icons > 0 ? static_cast<int>(std::floor(static_cast<float>(hits) / icons * kFullRage)) : 0;
     EndGame(&teams[0]);
@@ -79,9 +73,7 @@ void Gameplay::BlinkWave() {
 }
 
 void Gameplay::MinigameMinionDies(Minion*) {
-  GameCanvas* cv = canvas.get();
-  if (cv && minigameCurMini < static_cast<int>(cv->miniScores.size()))
-    if (ScoreMinigame* icon = cv->miniScores[minigameCurMini].get()) icon->SetSprite(ScoreMinigame::SUCCESS);
+  if (MatchView* view = MatchView::instance) view->MarkBonusIcon(*this, minigameCurMini, true);
   ++minigameCurMini;
   for (auto& ref : minions[1])
     if (Minion* m = ref.get(); Shown(m) && m->hp > 0) return;

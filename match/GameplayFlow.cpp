@@ -16,6 +16,7 @@
 #include "persist/GalleryData.h"
 #include "match/Bot.h"
 #include "input/Controller.h"
+#include "match/Backdrop.h"
 #include "match/Ball.h"
 #include "match/Character.h"
 #include "match/Gameplay.h"
@@ -25,13 +26,10 @@
 #include "match/TimeScale.h"
 #include "persist/AchievementManager.h"
 #include "persist/SaveData.h"
-#include "presentation/background/Background.h"
-#include "presentation/vfx/FancyText.h"
-#include "presentation/hud/GameCanvas.h"
-#include "presentation/hud/LabelRound.h"
-#include "presentation/hud/PlayerPointer.h"
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/AnnouncerTypes.h"
+#include "match/MatchView.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 #include "ui/ScreenTransititon.h"
 
 namespace tumbleberry {
@@ -92,19 +90,12 @@ void Gameplay::StartGame() {
   });
   if (mode != MINIGAME) {
     bool final = IsFinalRound();
-    if (LabelRound* label = labelRound.get()) {
-      label->SetSprite(final ? 1 : 0);
-      label->Play(kCaptionIn, kCaptionOut);
-    }
-    if (LabelRound* number = numberRound.get()) {
-      number->SetSprite(final ? 0 : curRound);
-      number->Play(kCaptionIn, kCaptionOut);
-    }
+    if (MatchView* view = MatchView::instance) view->ShowRoundCaption(*this, final, kCaptionIn, kCaptionOut);
     if (!final) Invoke("PlayVfxNumber", kNumberEffect, [this] { PlayVfxNumber(); });
     Invoke("PlaySfxRound", kCaptionIn, [this] { PlaySfxRound(); });
-  } else if (GameCanvas* cv = canvas.get()) {
+  } else if (MatchView* view = canvas ? MatchView::instance : nullptr) {
     initTCBonus();
-    cv->ShowBonusCaptions();
+    view->ShowBonusCaptions(*this);
   }
   if (Sound()) Sound()->isBattle = true;
   Invoke("PlayFancySmash", kSmashText, [this] { PlayFancySmash(); });
@@ -114,8 +105,7 @@ void Gameplay::StartGame() {
 void Gameplay::Activate() {
   isActive = true;
   isPauseReady = true;
-  for (auto& p : pointers)
-    if (PlayerPointer* pointer = p.get()) pointer->End();
+  if (MatchView* view = MatchView::instance) view->HidePointers(*this);
   if (mode == MINIGAME) NextWave();
 }
 
@@ -124,7 +114,8 @@ void Gameplay::PlayVfxNumber() {
   if (!VfxManager::instance || id < VfxManager::NUMBER1 || id > VfxManager::NUMBER4) return;
   Vfx* v = VfxManager::instance->GetVfx(id);
   if (!v) return;
-  if (LabelRound* number = numberRound.get()) v->transform().SetPosition(number->restPosition);
+  engine::Vec3 at;
+  if (MatchView* view = MatchView::instance; view && view->RoundNumberAt(*this, at)) v->transform().SetPosition(at);
   v->Begin();
 }
 
@@ -148,7 +139,7 @@ void Gameplay::ShowOverlay(const engine::Template& pre, float fadeDelay, float f
 void Gameplay::PlayFancySmash() {
   if (Sound() && SMASH < static_cast<int>(sfxRound.size())) Sound()->PlaySfx(sfxRound[SMASH]);
   ShowOverlay(fancySmashPre, 0.6f, 0.4f);
-  ShowFancyText(FancyText::SMASHOUTLINE, 0.6f);
+  ShowFancyText(AnnouncerTypes::SMASHOUTLINE, 0.6f);
 }
 
 void Gameplay::PlayFancyStrike1() { ShowOverlay(fancyStrikePre[0], 0.6f, 0.4f); }
@@ -328,7 +319,7 @@ void Gameplay::DriveFighter(Character* c) {
 void Gameplay::FixedUpdate() {
   if (!isActive) return;
   gameTime -= engine::Time::deltaTime();
-  if (GameCanvas* cv = canvas.get()) cv->SetTimer(static_cast<int>(std::ceil(gameTime)));
+  if (MatchView* view = MatchView::instance) view->ShowTimer(*this, static_cast<int>(std::ceil(gameTime)));
   if (mode == MINIGAME) {
     if (gameTime <= 0) {
       gameTime = 9999;
@@ -442,7 +433,7 @@ void Gameplay::EndGame(Team* winningTeam) {
     } else {
       if (Sound() && DOUBLESTRIKE < static_cast<int>(sfxRound.size()))
         Sound()->PlayDelayedSfx(sfxRound[DOUBLESTRIKE], kStrike);
-      ShowFancyText(FancyText::DOUBLE, kStrike);
+      ShowFancyText(AnnouncerTypes::DOUBLE, kStrike);
       Invoke("PlayFancyStrike1", kStrike, [this] { PlayFancyStrike1(); });
       AddCoins(COIN_TIE);
     }
@@ -460,10 +451,10 @@ void Gameplay::EndGame(Team* winningTeam) {
 void Gameplay::MatchOver(Team* winner, bool tie) {
   GameData* gd = Data();
   bool arcade = gd && gd->isArcade;
-  bool neptune = Background::instance && Background::instance->id == Background::NEPTUNE;
+  bool neptune = Backdrop::instance && Backdrop::instance->id == Backdrop::NEPTUNE;
   if (ScreenTransititon::instance) ScreenTransititon::instance->ResetTimer();
   scores = {0, 0};
-  GameCanvas* cv = canvas.get();
+  MatchView* view = MatchView::instance;
   auto firstId = [](const Team& t) { return !t.chars.empty() && t.chars[0] ? t.chars[0]->id : -1; };
   const char* attractExit = ShowcaseBuild() ? "Title" : "Opening";
 
@@ -472,9 +463,9 @@ void Gameplay::MatchOver(Team* winner, bool tie) {
     if (Sound() && !Sound()->sfxVoice.empty()) Sound()->PlayDelayedSfx(Sound()->sfxVoice[0], kTieAnnounce);
     Invoke("PlayFancyTie", kTieAnnounce, [this] { PlayFancyTie(); });
     if (arcade) {
-      if (cv) {
-        cv->arcadeWin = false;
-        cv->ShowWinStory(firstId(teams[1]), 3);
+      if (view) {
+        view->SetArcadeWin(*this, false);
+        view->ShowWinStory(*this, firstId(teams[1]), 3);
       }
     } else if (isBotFight) {
       Close(attractExit, 4, true);
@@ -492,20 +483,20 @@ void Gameplay::MatchOver(Team* winner, bool tie) {
   int clip = purpleWon ? WINNER1 : WINNER2;
   if (Sound() && clip < static_cast<int>(sfxRound.size())) Sound()->PlayDelayedSfx(sfxRound[clip], kWinAnnounce);
   auto announce = [this](int type) {
-    FancyText* t = ShowFancyText(type, kWinAnnounce);
-    gameObject().runtime().tweens().Fade(&t->gameObject(), 0, 0.4f).SetDelay(kWinTextFade)
+    engine::GameObject* t = ShowFancyText(type, kWinAnnounce);
+    if (t) gameObject().runtime().tweens().Fade(t, 0, 0.4f).SetDelay(kWinTextFade)
         .SetClock(engine::Clock::Game);
   };
   if (arcade && !purpleWon) {
-    announce(FancyText::LOSE);
+    announce(AnnouncerTypes::LOSE);
   } else {
-    announce(FancyText::WINNER);
-    announce(purpleWon ? FancyText::WIN1 : FancyText::WIN2);
+    announce(AnnouncerTypes::WINNER);
+    announce(purpleWon ? AnnouncerTypes::WIN1 : AnnouncerTypes::WIN2);
   }
 
   if (arcade && purpleWon) {
     ++gd->arcadeCurStage;
-    if (cv) cv->arcadeWin = true;
+    if (view) view->SetArcadeWin(*this, true);
     if (mode == MINIGAME) {
       Invoke("CloseMinigame", kMinigameClose, [this] { CloseMinigame(); });
       return;
@@ -520,18 +511,18 @@ void Gameplay::MatchOver(Team* winner, bool tie) {
         save->Save();
       }
     }
-    if (cv) cv->ShowWinStory(firstId(teams[0]), 5);
+    if (view) view->ShowWinStory(*this, firstId(teams[0]), 5);
   } else if (arcade) {
-    if (cv) {
-      cv->arcadeWin = false;
-      cv->ShowWinStory(firstId(teams[1]), 5);
+    if (view) {
+      view->SetArcadeWin(*this, false);
+      view->ShowWinStory(*this, firstId(teams[1]), 5);
     }
   } else if (isBotFight) {
     Close(attractExit, 6, true);
   } else if (Constant::EXPOMODE) {
     Close("Thanks", 5.4f, true);
   } else {
-    if (cv) cv->ShowWinStory(firstId(*winner), 5);
+    if (view) view->ShowWinStory(*this, firstId(*winner), 5);
     Achieve(&AchievementManager::VSIncrement);
     if (neptune) Achieve(&AchievementManager::NeptuneIncrement);
   }

@@ -13,9 +13,8 @@
 #include "match/Gameplay.h"
 #include "match/Goal.h"
 #include "match/Minion.h"
-#include "presentation/vfx/SnatchPart.h"
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 
@@ -105,7 +104,7 @@ void Gameplay::ResurrectMinion(Team* _team, Minion* deadMinion) {
           .SetEase(engine::Ease::InExpo)
           .SetClock(engine::Clock::Game)
           .OnComplete([handle] {
-            if (auto* sp = dynamic_cast<SnatchPart*>(handle.get())) sp->DelayedEnd();
+            if (Vfx* sp = handle.get()) sp->DelayedEnd();
           });
     }
   }

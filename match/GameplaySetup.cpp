@@ -15,52 +15,31 @@
 #include "input/Controller.h"
 #include "match/AssetManager.h"
 #include "match/Asteroid.h"
+#include "match/Backdrop.h"
 #include "match/Ball.h"
 #include "match/Calc.h"
 #include "match/Character.h"
 #include "match/Gameplay.h"
 #include "match/Goal.h"
+#include "match/MakeFrom.h"
+#include "match/MatchView.h"
 #include "match/Minion.h"
 #include "match/TimeScale.h"
 #include "persist/AchievementManager.h"
 #include "persist/TextComponent.h"
 #include "persist/TextData.h"
-#include "presentation/background/Background.h"
-#include "presentation/background/BgUltra.h"
-#include "presentation/hud/GameCanvas.h"
-#include "presentation/hud/PlayerPointer.h"
-#include "presentation/hud/RageBar.h"
-#include "presentation/vfx/UltraLine.h"
 #include "ui/ScreenTransititon.h"
 
 namespace tumbleberry {
 namespace {
 
 constexpr float kMidY = Constant::ARENAMIDY;
-// The width of the screen: the second ultra band and line of a pair start one screen behind.
-constexpr float kBandOffset = Constant::SCREENW;
 constexpr float kStartDelay = 1.4f;
 
-int BackgroundId() { return Background::instance ? Background::instance->id : -1; }
+int BackgroundId() { return Backdrop::instance ? Backdrop::instance->id : -1; }
 
 void Unlock(AchieveList id) {
   if (AchievementManager::instance) AchievementManager::instance->UnlockAchievement(id);
-}
-
-// An object from `pre`, or a bare one named `name` when the scene gave no template.
-engine::GameObject* MakeObject(const engine::Template& pre, engine::Vec3 pos, const char* name) {
-  if (pre) return pre.Instantiate(pos);
-  engine::GameObject* o = engine::Runtime::Current().CreateObject(name);
-  o->transform().SetPosition(pos);
-  return o;
-}
-
-// The component T of a new object from `pre`, added when the template has none.
-template <class T>
-T* Make(const engine::Template& pre, engine::Vec3 pos, const char* name) {
-  engine::GameObject* o = MakeObject(pre, pos, name);
-  T* t = o->GetComponent<T>();
-  return t ? t : &o->AddComponent<T>();
 }
 
 }  // namespace
@@ -69,7 +48,7 @@ void Gameplay::SetUpRound() {
   GameData* gd = GameData::instance;
   if (gd) gd->controllerUpdate = false;
   if (TimeScale::instance) TimeScale::instance->gamePaused = false;
-  if (Background::instance) Background::instance->gamePaused = false;
+  if (Backdrop::instance) Backdrop::instance->gamePaused = false;
 
   if (engine::Text* t = bonusText.get(); t && TextData::instance) t->font = TextData::instance->currentStoryFont;
 
@@ -79,7 +58,7 @@ void Gameplay::SetUpRound() {
   InitChars();
   InitUltra();
   InitMinions();
-  if (BackgroundId() == Background::NEPTUNE) InitAsteroids();
+  if (BackgroundId() == Backdrop::NEPTUNE) InitAsteroids();
   InitUI();
   SetScore(&teams[0], scores[0]);
   SetScore(&teams[1], scores[1]);
@@ -124,7 +103,7 @@ void Gameplay::SetMode(int _mode) {
   GameData* gd = GameData::instance;
   if (_mode == BOTFIGHT && gd) {
     isBotFight = true;
-    if (GameCanvas* cv = canvas.get()) cv->ShowTextPress();
+    if (MatchView* v = MatchView::instance) v->ShowTextPress(*this);
     gd->versusType = GameData::ONEVONE;
     gd->maxScore = 2;
     gd->gameMode = engine::Random::Range(0, static_cast<int>(gd->allModeIds.size()) - 1);
@@ -141,23 +120,21 @@ void Gameplay::SetMode(int _mode) {
     const engine::Vec3 at[2] = {{0, -7.9f, 0}, {0, 4.1f, 0}};
     for (int k = 0; k < 2; ++k) bumpers[k] = MakeObject(bumperPre, at[k], "Bumper");
   }
-  if (isBotFight && gd && Background::instance) Background::instance->SetId(gd->gameMode);
+  if (isBotFight && gd && Backdrop::instance) Backdrop::instance->SetId(gd->gameMode);
 }
 
 void Gameplay::InitTeams() {
   teams[0] = Team(Team::PURPLE);
   teams[1] = Team(Team::YELLOW);
   GameData* gd = GameData::instance;
-  GameCanvas* cv = canvas.get();
+  MatchView* view = MatchView::instance;
   if (gd) {
     for (int side = 0; side < 2; ++side) {
       const auto& list = gd->players[side];
       for (size_t k = 0; k < list.size(); ++k) {
         teams[side].players.push_back(list[k]);
-        if (k >= teams[side].rageBars.size() || !cv) continue;
-        RageBar* bar = cv->rageBars[k + 2 * side].get();
-        teams[side].rageBars[k] = bar;
-        if (bar) bar->SetIdx(static_cast<int>(k));
+        if (k >= teams[side].rageBars.size() || !view) continue;
+        view->BindRageBar(*this, teams[side], k);
       }
     }
   }
@@ -221,10 +198,7 @@ void Gameplay::InitChars() {
       ch->SetLayerOrder(order++);
 
       float px = t.id == Team::PURPLE ? x - 0.8f : x + 0.8f;
-      PlayerPointer* pointer = Make<PlayerPointer>(playerPointerPre, {px, y + 5, 0}, "PlayerPointer");
-      pointer->SetSprite(c->playerNumber);
-      pointer->Begin();
-      pointers.emplace_back(pointer);
+      if (MatchView* view = MatchView::instance) view->AddPointer(*this, {px, y + 5, 0}, c->playerNumber);
 
       SetRage(ch, startingRage, false);
       if (c->id != Controller::BOT) {
@@ -249,27 +223,7 @@ void Gameplay::InitChars() {
 }
 
 void Gameplay::InitUltra() {
-  for (auto& ref : chars) {
-    Character* c = ref.get();
-    if (!c || !c->team) continue;
-    float behind = -kBandOffset * static_cast<float>(c->team->id);
-    for (int k = 0; k < 2; ++k) {
-      BgUltra* band = Make<BgUltra>(bgUltraPre, {}, "BgUltra");
-      if (k == 1) band->transform().localPosition.x = behind;
-      band->SetChara(c);
-      band->Stop();
-      bgUltras.emplace_back(band);
-    }
-    for (int type = 1; type <= 2; ++type) {
-      for (int k = 0; k < 2; ++k) {
-        UltraLine* line = Make<UltraLine>(ultraLinePre, {}, "UltraLine");
-        if (k == 1) line->transform().localPosition.x = behind;
-        line->Init(c, type);
-        line->Stop();
-        ultraLines.emplace_back(line);
-      }
-    }
-  }
+  if (MatchView* v = MatchView::instance) v->MakeUltraBands(*this);
 }
 
 void Gameplay::InitMinions() {
@@ -354,36 +308,7 @@ void Gameplay::InitAsteroids() {
 }
 
 void Gameplay::InitUI() {
-  GameCanvas* cv = canvas.get();
-  if (!cv) return;
-  if (mode != MINIGAME) {
-    cv->InitAvatars();
-    cv->InitIconWins(maxScore);
-    cv->SetTimer(static_cast<int>(std::ceil(gameTime)));
-    return;
-  }
-  cv->InitMiniGame();
-  StartRoutine(BonusCaptionFrames());
-}
-
-engine::Routine Gameplay::BonusCaptionFrames() {
-  // The outline components of the captions exist only once the texts have
-  // been shown for a frame; they are then hidden until the stage starts.
-  GameCanvas* cv = canvas.get();
-  if (!cv) co_return;
-  engine::Text* texts[2] = {cv->textBonusStage.get(), cv->textHitMinion.get()};
-  for (engine::Text* t : texts)
-    if (t) t->gameObject().SetActive(true);
-  co_await engine::WaitFrames(1);
-  cv = canvas.get();
-  if (!cv) co_return;
-  if (engine::Text* t = cv->textBonusStage.get()) TCBonus = t->gameObject().GetComponent<TextComponent>();
-  if (engine::Text* t = cv->textHitMinion.get()) TCHit = t->gameObject().GetComponent<TextComponent>();
-  co_await engine::WaitFrames(1);
-  cv = canvas.get();
-  if (!cv) co_return;
-  if (engine::Text* t = cv->textBonusStage.get()) t->gameObject().SetActive(false);
-  if (engine::Text* t = cv->textHitMinion.get()) t->gameObject().SetActive(false);
+  if (MatchView* v = MatchView::instance) v->InitHud(*this);
 }
 
 void Gameplay::initTCBonus() {

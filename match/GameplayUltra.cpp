@@ -3,8 +3,8 @@
 #include "match/Ball.h"
 #include "match/Character.h"
 #include "match/Gameplay.h"
+#include "match/MatchView.h"
 #include "match/TimeScale.h"
-#include "presentation/hud/RageBar.h"
 
 namespace tumbleberry {
 
@@ -17,7 +17,7 @@ void Gameplay::StartUltra(Character* c) {
     return;
   }
   if (c->rage < Character::MAXRAGE) return;
-  if (RageBar* bar = RageBarOf(c)) bar->SetMode(RageBar::ON);
+  if (MatchView* v = MatchView::instance) v->ShowUltraBar(*c, true);
   c->SetUltra(true);
   Tell(Moment::ULTRA, c->team ? c->team->idx : -1, c->id);
   SetRage(c, 0, true);
@@ -28,10 +28,7 @@ void Gameplay::StartUltra(Character* c) {
 
 void Gameplay::StopUltra(Character* c) {
   if (!c) return;
-  if (RageBar* bar = RageBarOf(c)) {
-    bar->SetMode(RageBar::OFF);
-    bar->SetRage(0, false, c->ultraDuration);
-  }
+  if (MatchView* v = MatchView::instance) v->ShowUltraBar(*c, false);
   c->SetUltra(false);
   c->ultraCounter = 0;
   StopUltraBackdrops(c);

@@ -1,6 +1,5 @@
 #include "match/MatchScene.h"
 
-#include <memory>
 #include <string>
 
 #include "audio/BGMLoader.h"
@@ -9,7 +8,6 @@
 #include "data/Constant.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "match/ArenaTemplates.h"
@@ -18,8 +16,6 @@
 #include "match/Gameplay.h"
 #include "match/TimeScale.h"
 #include "match/Zoom.h"
-#include "presentation/background/Background.h"
-#include "presentation/MatchLook.h"
 #include "ui/ScreenTransititon.h"
 
 namespace tumbleberry {
@@ -67,20 +63,16 @@ void EnsureSingleton(engine::Runtime& rt, const char* name) {
 
 }  // namespace
 
-void EnsureMatchManagers(engine::Runtime& rt) {
-  EnsureSingleton<ScreenTransititon>(rt, "ScreenTransititon");
-  EnsureSingleton<Background>(rt, "Background");
+void EnsureMatchTransition(engine::Runtime& rt) { EnsureSingleton<ScreenTransititon>(rt, "ScreenTransititon"); }
+
+void EnsureMatchHelpers(engine::Runtime& rt) {
   EnsureSingleton<BGMLoader>(rt, "BGMLoader");
   EnsureSingleton<ChiptuneLoader>(rt, "ChiptuneLoader");
   EnsureSingleton<GameplayBGM>(rt, "GameplayBGM");
   AssetManager::Ensure(rt);
 }
 
-void BuildMatchScene(engine::Runtime& rt) {
-  // The match needs physics; an app or test that did not add it gets one here.
-  if (!rt.GetSystem<engine::PhysicsWorld>()) rt.AddSystem(std::make_unique<engine::PhysicsWorld>());
-  EnsureMatchManagers(rt);
-
+Gameplay& BuildMatchObjects(engine::Runtime& rt) {
   GameObject* camObj = rt.CreateObject("Main Camera");
   camObj->tag = "MainCamera";
   auto& cam = camObj->AddComponent<engine::Camera>();
@@ -99,9 +91,7 @@ void BuildMatchScene(engine::Runtime& rt) {
     b->game = &game;
     game.ball = b;
   }
-  // The canvas, effect pools, announcer and caption pictures, markers and
-  // ultra bands: the look of the match, set on the director's fields.
-  BuildMatchPresentation(rt, game);
+  return game;
 }
 
 }  // namespace tumbleberry

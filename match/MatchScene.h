@@ -1,11 +1,14 @@
 #pragma once
-// The "Gameplay" scene: camera, arena walls, ball, the match director with
-// its templates, the canvas with the HUD, and the effect pools.
+// The match's own part of the "Gameplay" scene: camera, arena walls, ball and
+// the match director with its templates. presentation/MatchSceneBuilder puts
+// the look around them and is what the scene list calls.
 namespace engine {
 class Runtime;
 }
 
 namespace tumbleberry {
+
+class Gameplay;
 
 inline constexpr const char* kMatchSceneName = "Gameplay";
 
@@ -19,13 +22,14 @@ struct ArenaWalls {
   static constexpr float THICKNESS = 6.f;
 };
 
-// Builds the scene's objects. The run's managers must exist (the scene list
-// makes them first); the match's own persistent helpers (transition cover,
-// backdrops, music loaders, fighter registry) are made here when missing,
-// and so is a physics world when the runtime has none.
-void BuildMatchScene(engine::Runtime& rt);
+// The match's objects of the scene, ending with the director it returns.
+// The run's managers and the match's persistent helpers must exist.
+Gameplay& BuildMatchObjects(engine::Runtime& rt);
 
-// The persistent objects a match relies on beyond the boot scene's managers.
-void EnsureMatchManagers(engine::Runtime& rt);
+// The persistent helpers a match relies on beyond the boot scene's managers,
+// in the order they are made: the transition cover, then (after the look's
+// backdrop) the music loaders and the fighter registry.
+void EnsureMatchTransition(engine::Runtime& rt);
+void EnsureMatchHelpers(engine::Runtime& rt);
 
 }  // namespace tumbleberry

@@ -10,6 +10,7 @@
 #include "match/Gameplay.h"
 #include "persist/TextData.h"
 #include "presentation/ArtNames.h"
+#include "presentation/MatchLookView.h"
 #include "presentation/background/BackgroundBuilder.h"
 #include "presentation/hud/GameCanvas.h"
 #include "presentation/hud/MenuLook.h"
@@ -166,6 +167,7 @@ void BuildMatchPresentation(engine::Runtime& rt, Gameplay& game) {
   BuildMenuLook(rt, cv);
   BuildAnnouncer(rt, game);
   BuildScanLines(rt);
+  rt.CreateObject("MatchView")->AddComponent<MatchLookView>();
 }
 
 }  // namespace tumbleberry

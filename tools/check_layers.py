@@ -21,14 +21,6 @@ TIERS = [
 ]
 RANK = {folder: rank for rank, folders in enumerate(TIERS) for folder in folders}
 
-# Includes that break the rule today and are being taken out; each one names
-# why it is still here. Nothing may be added to this list.
-KNOWN = {
-    # The match still calls its HUD, effects and background directly; they
-    # move behind an interface of the match's own.
-    ("match", "presentation"),
-}
-
 # Folders of one tier that must not include each other both ways: the first
 # may include the second (the game data makes the controllers), never the
 # other way round.
@@ -52,7 +44,7 @@ def main() -> int:
             rel = path.relative_to(root)
             if folder == "engine":
                 problems.append(f"{rel}: the platform layer includes {target}/")
-            elif RANK[target] > RANK[folder] and (folder, target) not in KNOWN:
+            elif RANK[target] > RANK[folder]:
                 problems.append(f"{rel}: {folder}/ includes {target}/, a layer above it")
             elif (target, folder) in ONE_WAY:
                 problems.append(f"{rel}: {folder}/ includes {target}/, which includes {folder}/")

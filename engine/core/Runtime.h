@@ -20,8 +20,9 @@
 //
 // The engine is the lowest layer and includes no game header. Above it, each
 // layer one library that may use only those below it (README.md, Layout):
-// the model (data, input, persist, audio), ui, match with its presentation,
-// screens and extras, and app on top.
+// the model (data, input, persist, audio), ui, match, presentation (which
+// draws the match through the match's own interfaces), screens and extras,
+// and app on top.
 #include <memory>
 #include <string>
 #include <typeinfo>

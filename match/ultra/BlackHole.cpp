@@ -6,8 +6,8 @@
 #include "match/Character.h"
 #include "match/FighterVfx.h"
 #include "match/FindInParents.h"
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 

@@ -15,7 +15,7 @@
 #include "match/FighterVfx.h"
 #include "match/FindInParents.h"
 #include "match/ultra/UltraBody.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 

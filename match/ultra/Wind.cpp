@@ -12,8 +12,8 @@
 #include "match/FighterVfx.h"
 #include "match/FindInParents.h"
 #include "match/ultra/UltraBody.h"
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 

@@ -6,10 +6,14 @@ namespace tumbleberry {
 
 void Background::Awake() {
   if (!engine::KeepFirstInstance(instance, *this)) return;
+  Backdrop::instance = this;
   SetId(EARTH);
 }
 
-void Background::OnDestroy() { engine::ReleaseInstance(instance, *this); }
+void Background::OnDestroy() {
+  engine::ReleaseInstance(instance, *this);
+  engine::ReleaseInstance<Backdrop>(Backdrop::instance, *this);
+}
 
 void Background::SetId(int _id) {
   id = _id;

@@ -25,4 +25,8 @@ void AnimatedVfx::Begin() {
   });
 }
 
+void AnimatedVfx::SetTrigger(const std::string& trigger) {
+  if (animator) animator->SetTrigger(trigger);
+}
+
 }  // namespace tumbleberry

@@ -1,7 +1,7 @@
 #pragma once
 // A pooled effect drawn by an animation; its animation ends it at its last
 // frame (any one-shot state reaching its end calls End).
-#include "presentation/vfx/Vfx.h"
+#include "match/Vfx.h"
 
 namespace engine {
 class Animator;
@@ -19,6 +19,7 @@ class AnimatedVfx : public Vfx {
   void Init() override;
   // Restarts the current state from its beginning.
   void Begin() override;
+  void SetTrigger(const std::string& trigger) override;
 };
 
 }  // namespace tumbleberry

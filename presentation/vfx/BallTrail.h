@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/vfx/Vfx.h"
+#include "match/Vfx.h"
 
 namespace tumbleberry {
 
@@ -16,7 +16,7 @@ class BallTrail : public Vfx {
 
   void Begin() override;
   void FixedUpdate() override;
-  void SetSprite(int idx);
+  void SetSprite(int idx) override;
 };
 
 }  // namespace tumbleberry

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/vfx/Vfx.h"
+#include "match/Vfx.h"
 
 namespace tumbleberry {
 
@@ -14,7 +14,7 @@ class BookwallTrail : public Vfx {
 
   void Begin() override;
   void End() override;
-  void SetSprite(int idx);
+  void SetSprite(int idx) override;
 };
 
 }  // namespace tumbleberry

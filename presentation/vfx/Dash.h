@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/vfx/Vfx.h"
+#include "match/Vfx.h"
 
 namespace tumbleberry {
 
@@ -16,7 +16,7 @@ class Dash : public Vfx {
   void Begin() override;
   // Opaque again, then freed.
   void End() override;
-  void SetSprite(int idx);
+  void SetSprite(int idx) override;
 };
 
 }  // namespace tumbleberry

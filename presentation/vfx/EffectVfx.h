@@ -1,6 +1,6 @@
 #pragma once
 // A pooled particle burst: Begin plays the emitter (with its children), End stops it.
-#include "presentation/vfx/Vfx.h"
+#include "match/Vfx.h"
 
 namespace engine {
 class ParticleEmitter;

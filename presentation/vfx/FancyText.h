@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "match/AnnouncerTypes.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -14,21 +15,9 @@ class SpriteRenderer;
 
 namespace tumbleberry {
 
-class FancyText : public engine::Component {
+// The types (SMASH, DOUBLE, WINNER, ...) are the match's AnnouncerTypes.
+class FancyText : public engine::Component, public AnnouncerTypes {
  public:
-  static constexpr int SMASH = 0;
-  static constexpr int ULTRA1 = 1;
-  static constexpr int ULTRA2 = 2;
-  static constexpr int STRIKE1 = 3;
-  static constexpr int STRIKE2 = 4;
-  static constexpr int DOUBLE = 5;
-  static constexpr int WIN1 = 6;
-  static constexpr int WIN2 = 7;
-  static constexpr int WINNER = 8;
-  static constexpr int LOSE = 9;
-  static constexpr int SMASHOUTLINE = 10;
-  static constexpr int COUNT = 11;
-
   using Callback = std::function<void()>;
 
   std::array<std::string, COUNT> sprites = {

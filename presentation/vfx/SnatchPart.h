@@ -1,7 +1,7 @@
 #pragma once
 // The particle that flies from a fallen minion to the one brought back; it
 // carries a trail and fades out at the end of its flight.
-#include "presentation/vfx/Vfx.h"
+#include "match/Vfx.h"
 
 namespace engine {
 class TrailRenderer;
@@ -18,7 +18,7 @@ class SnatchPart : public Vfx {
   // Trail on, fades in over 0.02 s.
   void Begin() override;
   // Fades out over 0.6 s, then End.
-  void DelayedEnd();
+  void DelayedEnd() override;
   void End() override;
 };
 

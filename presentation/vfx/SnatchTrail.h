@@ -1,6 +1,6 @@
 #pragma once
 // A snatch trail image; opaque again when it is freed.
-#include "presentation/vfx/Vfx.h"
+#include "match/Vfx.h"
 
 namespace tumbleberry {
 

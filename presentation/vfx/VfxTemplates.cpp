@@ -17,7 +17,7 @@
 #include "presentation/vfx/SnatchPart.h"
 #include "presentation/vfx/SnatchTrail.h"
 #include "presentation/hud/TeamColors.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 namespace {

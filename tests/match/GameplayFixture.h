@@ -18,6 +18,7 @@
 #include "match/Character.h"
 #include "match/Gameplay.h"
 #include "match/MatchScene.h"
+#include "presentation/MatchSceneBuilder.h"
 #include "match/Team.h"
 #include "presentation/background/Background.h"
 #include "screens/front/BootScene.h"

@@ -7,7 +7,7 @@
 #include "audio/SoundManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/vfx/BallTrail.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/VfxManager.h"
 #include "tests/match/ArenaFixture.h"
 
 namespace arena_test {

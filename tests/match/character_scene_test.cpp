@@ -3,8 +3,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/Ball.h"
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 #include "tests/match/GameplayFixture.h"
 
 namespace gameplay_test {

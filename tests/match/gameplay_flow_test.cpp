@@ -14,8 +14,8 @@
 #include "presentation/hud/GameCanvas.h"
 #include "presentation/hud/HpBar.h"
 #include "presentation/hud/LabelRound.h"
-#include "presentation/vfx/Vfx.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 #include "tests/match/GameplayFixture.h"
 
 namespace gameplay_test {

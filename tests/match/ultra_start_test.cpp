@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "presentation/hud/TooltipUltra.h"
+#include "match/TooltipUltra.h"
 #include "tests/match/FighterFixture.h"
 
 namespace fighter_test {

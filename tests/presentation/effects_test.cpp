@@ -14,7 +14,7 @@
 #include "presentation/vfx/FancyText.h"
 #include "presentation/MatchLook.h"
 #include "presentation/vfx/SnatchPart.h"
-#include "presentation/vfx/VfxManager.h"
+#include "match/VfxManager.h"
 #include "tests/presentation/LookFixture.h"
 
 namespace look_test {

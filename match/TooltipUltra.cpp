@@ -1,4 +1,4 @@
-#include "presentation/hud/TooltipUltra.h"
+#include "match/TooltipUltra.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"

@@ -1,4 +1,4 @@
-#include "presentation/vfx/Vfx.h"
+#include "match/Vfx.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
-#include "presentation/vfx/VfxManager.h"
+#include "match/VfxManager.h"
 
 #include "engine/core/Singleton.h"
-#include "presentation/vfx/Vfx.h"
+#include "match/Vfx.h"
 
 namespace tumbleberry {
 

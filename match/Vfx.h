@@ -2,6 +2,8 @@
 // A pooled effect handed out by VfxManager. Free while `isActive` is false;
 // the caller places it and calls Begin, and the effect (or its animation)
 // calls End, which frees it again.
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -26,6 +28,15 @@ class Vfx : public engine::Component {
   virtual void Begin();
   // Frees the effect: picture off, back to the origin, no rotation, scale (1, 1, 0).
   virtual void End();
+
+  // What some kinds of effect add; the match asks any effect through these,
+  // and a kind without the step ignores it.
+  // Chooses the picture by index, before Begin shows it.
+  virtual void SetSprite(int /*idx*/) {}
+  // Sends a trigger to the effect's animation.
+  virtual void SetTrigger(const std::string& /*trigger*/) {}
+  // Fades out, then frees itself.
+  virtual void DelayedEnd() {}
 
  protected:
   // Back to the origin, no rotation, scale (1, 1, 0).
