@@ -6,7 +6,7 @@
 // hits. Rows can carry a ValueRow that left and right change.
 //
 // A screen holds one as a member, fills `items` once and calls Update every
-// frame while it is active; the spec'd names stay on the screen as one-line
+// frame while it is active; the screen's own named steps stay on it as one-line
 // calls, for example:
 //
 //   class Options : public Screen {

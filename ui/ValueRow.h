@@ -1,7 +1,7 @@
 #pragma once
 // A menu row that changes a value with left and right: volume, language,
 // rounds to win. The row is bound to the screen's own field, so the screen
-// keeps the spec'd member and the row only steps it.
+// keeps its own named member and the row only steps it.
 #include <functional>
 
 namespace tumbleberry {
