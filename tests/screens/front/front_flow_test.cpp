@@ -121,7 +121,8 @@ TEST(FrontFlow, LeftAloneTheTitleRunsTheWholeAttractCycleBackToItself) {
   ScriptedRun run = game.Run("", 20000, {}, [&](engine::Runtime& rt) {
     long now = engine::Time::frameCount();
     const std::string& scene = rt.scenes().activeName();
-    if (scene != last && scene == "Title" && ++titles == 2) pressAt = now + kActivate + 10;
+    // A scene seen after frame `now` has its first frame in the next one.
+    if (scene != last && scene == "Title" && ++titles == 2) pressAt = now + 1 + kActivate + 10;
     last = scene;
     if (!engine::Input::HasCurrent()) return;
     // Queued after a frame, a key change shows in the next one: down at pressAt, up after it.
