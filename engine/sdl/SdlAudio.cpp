@@ -44,7 +44,8 @@ void LogMix(const MixStats& st) {
                 static_cast<double>(st.frames) / kRate, db(st.peakIn), db(st.peakOut),
                 100.0 * static_cast<double>(st.limitedFrames) / static_cast<double>(st.frames),
                 static_cast<double>(st.deepestDb), static_cast<unsigned long long>(st.fullScale));
-  Log(line);
+  // A diagnostic, not a problem: the log file only, so a normal start stays quiet.
+  LogDiagnostic(line);
 }
 
 void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
