@@ -1,13 +1,11 @@
 #include <string>
 
 #include "data/GameData.h"
-#include "input/Controller.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
-#include "engine/render/RectTransform.h"
 #include "engine/render/Text.h"
+#include "input/Controller.h"
+#include "screens/front/FrontBackdrop.h"
 #include "screens/options/SelectLanguage.h"
 #include "ui/UiArrow.h"
 #include "ui/UiBuild.h"
@@ -28,13 +26,6 @@ GameObject* Holder(const char* name, GameObject* parent, Vec2 at, float scale) {
   GameObject* h = ui::Object(name, parent, at, {0, 0});
   h->transform().localScale = {scale, scale, 1};
   return h;
-}
-
-void BuildBackdrop(GameObject* canvas) {
-  for (int layer = 0; layer < 3; ++layer) {
-    std::string sprite = "front_bg_" + std::to_string(layer);
-    ui::Image("Backdrop" + std::to_string(layer), canvas, {0, 0}, {2880, 1080}, sprite);
-  }
 }
 
 void BuildLanguages(SelectLanguage& screen, GameObject* canvas) {
@@ -81,15 +72,8 @@ void BuildRibbon(SelectLanguage& screen, GameObject* canvas) {
 }  // namespace
 
 void BuildSelectLanguageScene(engine::Runtime& rt) {
-  GameObject* cam = rt.CreateObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->AddComponent<engine::Camera>().backgroundColor = {0.09f, 0.04f, 0.14f, 1};
-
-  GameObject* canvas = rt.CreateObject("SelectLanguage");
-  canvas->AddComponent<engine::RectTransform>();
-  canvas->AddComponent<engine::Canvas>();
+  GameObject* canvas = BuildFrontBackdrop(rt, "SelectLanguage");
   auto& screen = canvas->AddComponent<SelectLanguage>();
-  BuildBackdrop(canvas);
   BuildCaption(screen, canvas);
   BuildLanguages(screen, canvas);
   BuildRibbon(screen, canvas);
