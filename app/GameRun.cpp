@@ -24,6 +24,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "persist/SaveData.h"
 #include "presentation/hud/TouchControls.h"
+#include "screens/arcade/ArcadeStart.h"
 #include "screens/front/BootScene.h"
 
 #include "engine/headless/HeadlessPlatform.h"
@@ -85,6 +86,13 @@ bool PrepareDirectScene(const CommandLine& o, engine::Runtime& rt, std::ostream&
   if (o.scene == kMatchScene && !ApplyMatchStart(match, error)) {
     err << "tumbleberry: " << error << "\n";
     return false;
+  }
+  if (o.scene == "ArcadeEnemy" || o.scene == "Continue" || o.scene == "Story") {
+    int fighter = o.arcade.empty() ? 0 : ArcadeFighterId(o.arcade);
+    if (!StartArcadeRun(fighter)) {
+      err << "tumbleberry: --arcade: unknown fighter \"" << o.arcade << "\" (orlan ... felise, or 0-9)\n";
+      return false;
+    }
   }
   return true;
 }

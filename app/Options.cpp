@@ -108,6 +108,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(CommonValue(a, o))) return fail(a + " needs " + need);
     } else if (a == "--scene") {
       if (!value(o.scene)) return fail("--scene needs a scene name");
+    } else if (a == "--arcade") {
+      if (!value(o.arcade)) return fail("--arcade needs a fighter (a name or an id 0-9)");
     } else if (a == "--input-script") {
       if (!value(o.inputScript)) return fail("--input-script needs a file name");
     } else if (a == "--trace-scenes") {
@@ -124,6 +126,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else {
       return fail("unknown option: " + a + " (try --help)");
     }
+  }
+  if (!o.arcade.empty()) {
+    if (o.scene.empty()) o.scene = "ArcadeEnemy";
+    if (o.scene != "ArcadeEnemy" && o.scene != "Continue" && o.scene != "Story")
+      return fail("--arcade goes with --scene ArcadeEnemy, Continue or Story only");
   }
   return r;
 }
@@ -147,6 +154,8 @@ std::string UsageText() {
          "  --input-script FILE    play the timed input events of FILE (format in the README)\n"
          "  --trace-scenes         print \"scene NAME at FRAME\" per scene start and \"quit at FRAME\"\n"
          "  --versus, --mode, --rounds, --purple, --yellow   choices of a match started with --scene Gameplay\n"
+         "  --arcade FIGHTER       an arcade run with FIGHTER (orlan ... felise, or 0-9), from the ladder\n"
+         "                         (or from --scene Continue or Story)\n"
          "  --expo                 the trade-show build: the title is the booth lobby\n"
          "  --demo                 the demo build\n"
          "  --touch                show the on-screen touch controls\n"

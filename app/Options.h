@@ -32,6 +32,9 @@ struct CommandLine {
   // Everything after "sim", handed to the simulation's own parser.
   bool sim = false;
   std::vector<std::string> simArgs;
+  // The fighter (a name or id 0-9) of the arcade run that a direct start of
+  // the ladder, continue or story scene plays; empty: ORLAN.
+  std::string arcade;
   // Options of a match started directly with --scene Gameplay.
   std::vector<std::string> matchArgs;
 };

@@ -7,6 +7,9 @@
 #include "extras/Opening.h"
 #include "match/MatchScene.h"
 #include "presentation/MatchSceneBuilder.h"
+#include "screens/arcade/ArcadeEnemy.h"
+#include "screens/arcade/Continue.h"
+#include "screens/arcade/Story.h"
 #include "screens/front/BootScene.h"
 #include "screens/front/MainMenuScene.h"
 #include "screens/front/StandInTitle.h"
@@ -33,7 +36,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"CharSelect", "ArcadeEnemy", "Continue", "Story", "Gallery", "Credits"})
+  for (const char* menu : {"CharSelect", "Gallery", "Credits"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
     MatchStart match;
@@ -49,6 +52,9 @@ void RegisterScenes(engine::Runtime& rt) {
   scenes.Register("BattleSettings", withManagers(BuildBattleSettings));
   scenes.Register("TeamSelect", withManagers(BuildTeamSelect));
   scenes.Register("StageSelect", withManagers(BuildStageSelect));
+  scenes.Register("ArcadeEnemy", withManagers(BuildArcadeEnemy));
+  scenes.Register("Continue", withManagers(BuildContinue));
+  scenes.Register("Story", withManagers(BuildStory));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 

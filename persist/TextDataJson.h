@@ -65,10 +65,12 @@ struct TextDataJson {
   // The caption of a stage that is not open yet.
   std::string locked;
   FrontText front;
+  // The arcade screens: the ladder's heading, then CONTINUE and GAME OVER.
+  std::vector<std::string> arcade;
 };
 ENGINE_JSON_FIELDS(TextDataJson, prologue, rivalDialogue, epilogue, winQuote, mainmenu, battlesetting, button,
                    matchmenu, options, cleartext, switchtitle, title, bonusStage, hitminion, bonus, stage, mode,
-                   team, selectBGM, BotFightText, SwitchExpoText, difficulty, level, locked, front)
+                   team, selectBGM, BotFightText, SwitchExpoText, difficulty, level, locked, front, arcade)
 
 struct CharName {
   std::string name;

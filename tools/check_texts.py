@@ -39,7 +39,7 @@ ANY_TAG = "ANY"
 # directly and show nothing (or crash a lesser reader) past the end.
 MIN_ENTRIES = {
     "mainmenu": 6, "battlesetting": 4, "button": 6, "options": 8,
-    "cleartext": 4, "bonus": 3, "stage": 7, "mode": 7, "team": 3,
+    "cleartext": 4, "bonus": 3, "arcade": 3, "stage": 7, "mode": 7, "team": 3,
     "selectBGM": 2, "matchmenu": 4, "SwitchExpoText": 3, "level": 5,
 }
 # Lists whose length is part of the game's logic, not just a minimum.

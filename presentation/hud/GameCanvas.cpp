@@ -15,6 +15,7 @@
 #include "persist/TextData.h"
 #include "presentation/hud/IconWin.h"
 #include "presentation/hud/ScoreMinigame.h"
+#include "ui/Utf8Text.h"
 #include "ui/MenuInput.h"
 
 namespace tumbleberry {
@@ -33,23 +34,6 @@ void SetShown(const engine::Ref<T>& c, bool shown) {
 }
 
 bool AnyInputDown() { return engine::Input::HasCurrent() && engine::Input::Current().AnyKeyDown(); }
-
-// Number of bytes of the first `count` characters of UTF-8 text.
-size_t Utf8Prefix(const std::string& s, int count) {
-  size_t i = 0;
-  for (int n = 0; n < count && i < s.size(); ++n) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-  }
-  return i;
-}
-
-int Utf8Length(const std::string& s) {
-  int n = 0;
-  for (unsigned char ch : s)
-    if ((ch & 0xC0) != 0x80) ++n;
-  return n;
-}
 
 template <class T>
 T* MakeWidget(const engine::Template& pre, engine::GameObject* parent, const char* name) {
@@ -261,7 +245,7 @@ bool GameCanvas::TakeStoryPress() {
 
 void GameCanvas::FixedUpdate() {
   if (!isTellingStory) return;
-  int length = Utf8Length(story);
+  int length = utf8::Length(story);
   if (TakeStoryPress()) {
     if (curStoryIdx > length) {
       isTellingStory = false;
@@ -277,7 +261,7 @@ void GameCanvas::FixedUpdate() {
   }
   storyCounter = 0;
   if (engine::Text* t = textStory.get()) {
-    t->text = story.substr(0, Utf8Prefix(story, curStoryIdx));
+    t->text = story.substr(0, utf8::Prefix(story, curStoryIdx));
     if (TextData::instance && TextData::instance->IsArabText()) t->SetHorizontalAlign(2);
   }
   ++curStoryIdx;
