@@ -35,12 +35,23 @@ TEST(Options, BadCommandLinesGiveOneLineNamingTheOption) {
       {{"--bogus"}, "--bogus"},         {{"--frames"}, "--frames"},      {{"--frames", "-3"}, "--frames"},
       {{"--frames", "ten"}, "--frames"}, {{"--seed", "1x"}, "--seed"},    {{"--data-dir"}, "--data-dir"},
       {{"--mode"}, "--mode"},           {{"--headless", "--screenshot-after", "-1"}, "--screenshot-after"},
+      {{"--arcade"}, "--arcade"},       {{"--arcade", "lirra", "--scene", "Title"}, "--arcade"},
   };
   for (const Bad& b : bad) {
     ParsedOptions p = ParseOptions(b.args);
     EXPECT_NE(p.error.find(b.names), std::string::npos) << b.args[0] << ": " << p.error;
     EXPECT_EQ(p.error.find('\n'), std::string::npos);
   }
+}
+
+// An arcade run starts at the ladder unless it is asked to start at the
+// continue screen or the ending.
+TEST(Options, ArcadeStartsAtTheLadder) {
+  EXPECT_EQ(ParseOptions({"--arcade", "lirra"}).options.scene, "ArcadeEnemy");
+  ParsedOptions story = ParseOptions({"--scene", "Story", "--arcade", "7"});
+  EXPECT_EQ(story.error, "");
+  EXPECT_EQ(story.options.scene, "Story");
+  EXPECT_EQ(story.options.arcade, "7");
 }
 
 TEST(Options, SimTakesTheGameOptionsAsTheGameDoes) {
