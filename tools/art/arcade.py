@@ -42,7 +42,7 @@ def heading_plate():
 
 
 RAIL_W, RAIL_H = 46 * PX, 5.5 * PX
-SEAT = 176        # a portrait (4 units) and its rim
+SEAT = 176        # a 4-unit portrait and the rim that shows around it
 SEAT_STEP = 224   # 5.6 units between seat centres
 
 
@@ -51,43 +51,48 @@ def seat_x(i):
 
 
 def ladder_rail():
-    """The band behind the eight ladder portraits; seat i is centred (i - 3.5) x 5.6 units from the middle,
-    the last seat (the final opponent) sits on a spiked gold mount."""
+    """The band behind the eight ladder portraits. Seat i is centred (i - 3.5) x 5.6 units from the middle;
+    the seats' rims run from purple to yellow up the ladder, and the last seat, the final opponent's, is
+    a red socket in a spiked gold frame with a crown on its top edge."""
     w, h = RAIL_W, RAIL_H
     doc = Doc(w, h)
     cy = h / 2
-    band = "M40 %.1f L70 %.1f H%.1f L%.1f %.1f L%.1f %.1f H70 Z" % (cy, 36, w - 70, w - 40, cy, w - 70, h - 36)
-    doc.path(band, fill=doc.linear([(0, "#2a2340", 0.92), (1, "#140f22", 0.92)]), stroke=OUTLINE, stroke_width=8,
+    band = "M14 %.1f L54 %.1f H%.1f L%.1f %.1f L%.1f %.1f H54 Z" % (cy, 40, w - 54, w - 14, cy, w - 54, h - 40)
+    doc.path(band, fill=doc.linear([(0, "#2a2340", 0.94), (1, "#140f22", 0.94)]), stroke=OUTLINE, stroke_width=8,
              stroke_linejoin="round")
-    doc.path("M80 48 H%.1f" % (w - 80), stroke="#ffffff", stroke_width=3, opacity=0.18)
+    doc.path("M60 52 H%.1f" % (w - 60), stroke="#ffffff", stroke_width=3, opacity=0.16)
     # the track the run climbs along: purple where it starts, red where it ends
-    doc.path("M90 %.1f H%.1f" % (cy, w - 90), stroke=OUTLINE, stroke_width=22, stroke_linecap="round")
-    doc.path("M90 %.1f H%.1f" % (cy, w - 90), stroke=doc.linear([(0, PURPLE), (0.75, YELLOW), (1, KORVAN_RED)], 0, 0, 1, 0),
-             stroke_width=12, stroke_linecap="round")
-    for i in range(7):  # chevrons between seats point to the next stage
+    grad = doc.linear([(0, PURPLE), (0.7, YELLOW), (1, KORVAN_RED)], 0, 0, 1, 0)
+    doc.path("M40 %.1f H%.1f" % (cy, w - 40), stroke=OUTLINE, stroke_width=24, stroke_linecap="round")
+    doc.path("M40 %.1f H%.1f" % (cy, w - 40), stroke=grad, stroke_width=12, stroke_linecap="round")
+    for i in range(7):  # chevrons between the seats point to the next stage
         x = (seat_x(i) + seat_x(i + 1)) / 2
-        doc.path("M%.1f %.1f l12 14 l-12 14" % (x - 6, cy - 14), fill="none", stroke=OUTLINE, stroke_width=12,
-                 stroke_linecap="round", stroke_linejoin="round")
-        doc.path("M%.1f %.1f l12 14 l-12 14" % (x - 6, cy - 14), fill="none", stroke="#ffffff", stroke_width=5,
-                 stroke_linecap="round", stroke_linejoin="round")
-    for i in range(8):
+        for k, col in ((12, OUTLINE), (5, "#ffffff")):
+            doc.path("M%.1f %.1f l12 15 l-12 15" % (x - 6, cy - 15), fill="none", stroke=col, stroke_width=k,
+                     stroke_linecap="round", stroke_linejoin="round")
+    for i in range(7):
         x = seat_x(i)
-        final = i == 7
-        if final:
-            spikes = star_pts(x, cy, SEAT * 0.72, SEAT * 0.5, 12, rot=-90)
-            doc.path(pts_d(spikes), fill=doc.linear([(0, "#ffe27a"), (0.5, "#ffb01a"), (1, "#b8560a")]), stroke=OUTLINE,
-                     stroke_width=6, stroke_linejoin="round")
-            doc.circle(x, cy, SEAT * 0.62, fill=doc.glow(KORVAN_RED, inner_op=0.6))
-        s = SEAT + (10 if final else 0)
-        doc.rect(x - s / 2, cy - s / 2, s, s, rx=26, fill="#0d0a16", stroke=OUTLINE, stroke_width=8)
-        doc.rect(x - s / 2 + 7, cy - s / 2 + 7, s - 14, s - 14, rx=20, fill="none",
-                 stroke=KORVAN_RED if final else (PURPLE if i < 7 else YELLOW), stroke_width=5, opacity=0.9 if final else 0.55)
-        if final:
-            crown = [(x - 40, cy - s / 2 - 4), (x - 46, cy - s / 2 - 40), (x - 20, cy - s / 2 - 20), (x, cy - s / 2 - 48),
-                     (x + 20, cy - s / 2 - 20), (x + 46, cy - s / 2 - 40), (x + 40, cy - s / 2 - 4)]
-            doc.poly(crown, fill=doc.linear([(0, "#fff27a"), (1, "#ff9a1a")]), stroke=OUTLINE, stroke_width=5,
-                     stroke_linejoin="round")
-            doc.circle(x, cy - s / 2 - 24, 6, fill=KORVAN_RED, stroke=OUTLINE, stroke_width=2)
+        rim = mix(PURPLE, YELLOW, i / 6.0)
+        doc.rect(x - SEAT / 2, cy - SEAT / 2, SEAT, SEAT, rx=28, fill="#0d0a16", stroke=OUTLINE, stroke_width=8)
+        doc.rect(x - SEAT / 2 + 6, cy - SEAT / 2 + 6, SEAT - 12, SEAT - 12, rx=22, fill="none", stroke=rim, stroke_width=5)
+        doc.rect(x - SEAT / 2 + 16, cy - SEAT / 2 + 14, SEAT - 32, 20, rx=10, fill="#ffffff", opacity=0.05)
+    # the final seat
+    x = seat_x(7)
+    fs = SEAT + 4
+    doc.rect(x - fs / 2 - 14, cy - fs / 2 + 4, fs + 28, fs - 8, rx=24, fill=doc.glow(KORVAN_RED, inner_op=0.5))
+    gold = doc.linear([(0, "#fff27a"), (0.5, "#ffb01a"), (1, "#b8560a")])
+    for sx in (-1, 1):  # spikes on the frame's sides, kept inside the band
+        for sy in (-0.3, 0.0, 0.3):
+            bx = x + sx * fs / 2
+            doc.poly([(bx, cy + sy * fs - 16), (bx + sx * 26, cy + sy * fs), (bx, cy + sy * fs + 16)], fill=gold, stroke=OUTLINE,
+                     stroke_width=5, stroke_linejoin="round")
+    doc.rect(x - fs / 2, cy - fs / 2, fs, fs, rx=30, fill=gold, stroke=OUTLINE, stroke_width=8)
+    doc.rect(x - fs / 2 + 12, cy - fs / 2 + 12, fs - 24, fs - 24, rx=22, fill="#14060a", stroke=OUTLINE, stroke_width=5)
+    doc.rect(x - fs / 2 + 17, cy - fs / 2 + 17, fs - 34, fs - 34, rx=18, fill="none", stroke=KORVAN_RED, stroke_width=4)
+    top = cy - fs / 2
+    crown = [(x - 42, top + 12), (x - 48, top - 10), (x - 22, top + 2), (x, top - 14), (x + 22, top + 2), (x + 48, top - 10), (x + 42, top + 12)]
+    doc.poly(crown, fill=gold, stroke=OUTLINE, stroke_width=5, stroke_linejoin="round")
+    doc.circle(x, top - 2, 6, fill=KORVAN_RED, stroke=OUTLINE, stroke_width=2.5)
     return doc
 
 
@@ -264,28 +269,51 @@ def label_plate(over):
     return doc
 
 
+def spotlight(doc, src_x, pool_x, pool_y, top_w, pool_w, op):
+    """A cone of cold light from above the picture onto a pool on the floor, a faint wider cone around it
+    for a soft edge; the cone's foot follows the pool's near rim."""
+    for widen, k in ((1.25, 0.35), (1.0, 1.0)):
+        pw, tw = pool_w * widen, top_w * widen
+        doc.path("M%.1f -20 L%.1f -20 L%.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f Z" % (
+            src_x - tw / 2, src_x + tw / 2, pool_x + pw, pool_y, pw, pw * 0.24, pool_x - pw, pool_y),
+            fill=doc.linear([(0, "#d8e8ff", op * k), (1, "#d8e8ff", op * k * 0.3)]))
+    doc.ellipse(pool_x, pool_y, pool_w * 1.25, pool_w * 0.26, fill=doc.glow("#e4efff", inner_op=min(1.0, op * 2.2)))
+
+
 def continue_bg():
-    """The continue backdrop: a dark hall, a cold spotlight on the countdown's place at the right and a weaker
-    one where the label waits, dust in the beams and a vignette."""
+    """The continue backdrop: a dark stage before a curtain, the main spotlight on the countdown's place
+    (x 15, right of centre) and a softer one on the label's, dust in the beams, and the worn ball left
+    lying in the dark."""
     w, h = 48 * PX, 27 * PX
     doc = Doc(w, h)
-    doc.rect(0, 0, w, h, fill=doc.linear([(0, "#0b0814"), (0.6, "#1a1030"), (1, "#07050c")]))
-    # the floor: a dark disc of stage boards in perspective
-    doc.ellipse(w / 2, h * 0.86, w * 0.62, h * 0.2, fill="#140d22")
-    for k in range(-9, 10):
-        doc.path("M%.1f %.1f L%.1f %.1f" % (w / 2 + k * 40, h * 0.7, w / 2 + k * 150, h), stroke="#ffffff", stroke_width=2, opacity=0.05)
-    for spot_x, top_x, op, rw in ((w / 2 + 15 * PX, w / 2 + 9 * PX, 0.34, 300), (w / 2 - 2 * PX, w / 2 - 6 * PX, 0.18, 420)):
-        cone = "M%.1f 0 L%.1f 0 L%.1f %.1f L%.1f %.1f Z" % (top_x - 40, top_x + 40, spot_x + rw, h * 0.9, spot_x - rw, h * 0.9)
-        doc.path(cone, fill=doc.linear([(0, "#cfe6ff", op), (1, "#cfe6ff", op * 0.15)]))
-        doc.ellipse(spot_x, h * 0.9, rw * 1.05, 70, fill=doc.glow("#dcebff", inner_op=op * 1.6))
+    doc.rect(0, 0, w, h, fill=doc.linear([(0, "#0b0814"), (0.65, "#1c1130"), (1, "#07050c")]))
+    for k in range(16):  # the curtain's folds behind the stage
+        x = k * 128
+        doc.rect(x, 0, 64, h * 0.72, fill="#000000", opacity=0.22)
+        doc.rect(x + 64, 0, 20, h * 0.72, fill="#ffffff", opacity=0.025)
+    floor_y = h * 0.7
+    doc.rect(0, floor_y, w, h - floor_y, fill=doc.linear([(0, "#1a1226"), (1, "#07050c")]))
+    doc.path("M0 %.1f H%.1f" % (floor_y, w), stroke="#000000", stroke_width=6, opacity=0.6)
+    for k in range(-12, 13):  # boards running towards the player
+        doc.path("M%.1f %.1f L%.1f %.1f" % (w / 2 + k * 80, floor_y, w / 2 + k * 220, h), stroke="#ffffff", stroke_width=2, opacity=0.05)
+    digit_x = w / 2 + 15 * PX
+    spotlight(doc, w / 2 - 60, w / 2, h * 0.86, 70, 330, 0.12)
+    spotlight(doc, digit_x - 140, digit_x, h * 0.86, 90, 300, 0.3)
     rnd = Rand(21)
-    for k in range(70):  # dust in the light
-        x = w / 2 + 15 * PX + rnd.uniform(-260, 260)
-        y = rnd.uniform(60, h * 0.85)
-        doc.circle(x, y, rnd.uniform(1.5, 4), fill="#ffffff", opacity=round(rnd.uniform(0.15, 0.5), 2))
-    # a worn ball rests in the dark at the left, a last reminder of the lost fight
-    doc.circle(w * 0.2, h * 0.84, 56, fill=doc.radial("#4a3a66", hi=0.3), stroke=OUTLINE, stroke_width=6)
-    doc.path("M%.1f %.1f l20 14 l-6 22 l18 10" % (w * 0.2 - 30, h * 0.84 - 30), fill="none", stroke=OUTLINE, stroke_width=4)
+    for k in range(80):  # dust turning in the main beam
+        t = rnd.uniform(0.05, 0.95)
+        y = t * h * 0.86
+        half = 45 + (300 - 45) * t
+        x = digit_x - 140 * (1 - t) + rnd.uniform(-half * 0.85, half * 0.85)
+        doc.circle(x, y, rnd.uniform(1.5, 3.5), fill="#ffffff", opacity=round(rnd.uniform(0.15, 0.55), 2))
+    # the worn ball, lying in the dark at the left, a thin rim light on it
+    bx, by = w * 0.16, h * 0.8
+    doc.ellipse(bx + 10, by + 52, 70, 14, fill="#000000", opacity=0.5)
+    doc.circle(bx, by, 56, fill=doc.radial("#4a3a66", hi=0.25, lo=0.5), stroke=OUTLINE, stroke_width=6)
+    doc.path("M%.1f %.1f A56 56 0 0 1 %.1f %.1f" % (bx + 20, by - 52, bx + 56, by), fill="none", stroke="#cfe0ff", stroke_width=4,
+             opacity=0.5)
+    doc.path("M%.1f %.1f l18 16 l-8 20 l20 12" % (bx - 26, by - 34), fill="none", stroke=OUTLINE, stroke_width=4,
+             stroke_linejoin="round")
     doc.rect(0, 0, w, h, fill=doc.raw_def("vig", '<radialGradient id="vig" r=".75"><stop offset=".55" stop-color="#000" '
                                                  'stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".75"/>'
                                                  '</radialGradient>'))

@@ -11,7 +11,7 @@ import math
 
 from designs import GOLD, designs
 from fighters import MIRROR
-from puppet import OW, draw_fighter, pose
+from puppet import OW, draw_fighter, pose, step
 from story_scenes import SCENES
 from svg import Doc, OUTLINE, PURPLE, darken, lighten, pts_d, star_pts
 
@@ -67,11 +67,11 @@ teacup = held_upright(_teacup)
 # pose, replacement tool (None keeps the fighter's own), extras drawn behind the figure
 FRONTS = {
     "orlan": (dict(lean=-4, head=-8, legs=((-22, -12), (26, -16)), arms=((-150, 20), (100, 45)), tool=168, face="win"), None),
-    "pelka": (dict(lean=-6, head=-6, legs=((-18, -14), (22, -20)), arms=((-40, 60), (100, 45)), tool=180, face="win"), trophy),
+    "pelka": (dict(lean=-6, head=-10, legs=((-18, -14), (22, -20)), arms=((-75, -35), (80, 35)), tool=150, face="win"), None),
     "vordak": (dict(lean=-10, head=-14, legs=((-30, -10), (30, -12)), arms=((-165, 10), (105, 45)), tool=180, face="shout"), trophy),
-    "mipsy": (dict(bob=-20, lean=22, head=-8, legs=((-40, -50), (-10, -60)), arms=((-70, 30), (110, 30)), tool=150, face="win"),
+    "mipsy": (dict(bob=-20, lean=22, head=-8, legs=((-40, -50), (-10, -60)), arms=((-80, 20), (85, 10)), tool=145, face="win"),
               None),
-    "tavik": (dict(lean=40, head=16, legs=((-10, -4), (16, -6)), arms=((-70, 10), (40, 70)), tool=60, face="happy"), None),
+    "tavik": (dict(lean=40, head=16, legs=((-10, -4), (16, -6)), arms=((-70, 10), (60, 20)), tool=20, face="happy"), None),
     "grumold": (dict(lean=-2, head=-4, legs=((-16, -6), (16, -6)), arms=((-30, 10), (8, 6)), tool=4, face="happy"), None),
     "senno": (dict(lean=2, head=4, legs=((-16, -8), (18, -10)), arms=((-10, 80), (40, 80)), tool=90, face="blink"), teacup),
     "lirra": (dict(lean=-2, head=-6, legs=((-16, -10), (18, -14)), arms=((-30, 50), (75, 25)), tool=125, face="win"), None),
@@ -81,11 +81,31 @@ FRONTS = {
 }
 
 
+# where the figure stands across its picture, in px from the centre: the story drifts Vordak's picture
+# partly off the screen's right edge, so he stands left of his picture's middle
+OFFSET = {"vordak": -150, "tavik": 40, "mipsy": -70}
+
+
 def figure_extent(d):
     """Soles below and head top above the hip, in figure pixels at the design's own scale."""
     below = (d.thigh + d.shin + 8) * d.scale
     above = (d.torso_len + 1.78 * d.head_r + d.head_dy + 18) * d.scale
     return below, above
+
+
+def head_again(doc, d, p):
+    """Draws the head once more over the finished figure, as the puppet places it: Grumold's shoulders sit
+    level with his face, and in a calm pose his arms would hide it."""
+    up = 180 - p["lean"]
+    neck = step((0.0, 0.0), up, d.torso_len)
+    hx, hy = step(neck, up, d.head_r * 0.78 + d.head_dy)
+    s = d.scale
+    doc.begin(transform="translate(%.1f %.1f) rotate(%.1f) scale(%.3f %.3f)" % (p["dx"] * s, p["bob"] * s, p["rot"], s * p["sx"],
+                                                                             s * p["sy"]))
+    doc.begin(transform="rotate(%.1f %.1f %.1f)" % (p["head"], hx, hy))
+    d.head(doc, d, p, hx, hy, PURPLE, None)
+    doc.end()
+    doc.end()
 
 
 def front_doc(d, p, tool):
@@ -109,11 +129,13 @@ def front_doc(d, p, tool):
                      stroke_linecap="round", opacity=0.9)
     if d.key == "tavik":  # the mirror twin takes its bow just behind him
         doc.raw_def("mirror", MIRROR)
-        doc.begin(transform="translate(%.1f %.1f) scale(%.3f)" % (cx - 200, hip_y - 20, k * 0.86), filter="url(#mirror)", opacity=0.9)
+        doc.begin(transform="translate(%.1f %.1f) scale(%.3f)" % (cx - 200, hip_y - 40, k * 0.8), filter="url(#mirror)", opacity=0.9)
         draw_fighter(doc, d, p, PURPLE, 0, 0)
         doc.end()
-    doc.begin(transform="translate(%.1f %.1f) scale(%.3f)" % (cx + (20 if d.key == "tavik" else 0), hip_y, k))
+    doc.begin(transform="translate(%.1f %.1f) scale(%.3f)" % (cx + OFFSET.get(d.key, 0), hip_y, k))
     draw_fighter(doc, d, p, PURPLE, 0, 0)
+    if d.key == "grumold":
+        head_again(doc, d, p)
     doc.end()
     return doc
 

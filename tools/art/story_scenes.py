@@ -259,9 +259,8 @@ def tavik(doc):
     """The circus big top on Jupiter, sold out: striped canvas, two spotlights on the ring, the front rows."""
     doc.rect(0, 0, W, H, fill="#2a0f1a")
     for k in range(16):  # the tent's stripes meet at the king pole above
-        a0, a1 = 180 + k * 11.25, 180 + (k + 1) * 11.25
-        x0, y0 = polar(960, -300, 2400, a0 - 90)
-        x1, y1 = polar(960, -300, 2400, a1 - 90)
+        x0, y0 = polar(960, -300, 2400, k * 11.25)
+        x1, y1 = polar(960, -300, 2400, (k + 1) * 11.25)
         doc.path("M960 -300 L%.1f %.1f L%.1f %.1f Z" % (x0, y0, x1, y1), fill="#b3122e" if k % 2 else "#f4e6d0", opacity=0.85)
     doc.rect(0, 0, W, H, fill=doc.linear([(0, "#000000", 0.1), (1, "#000000", 0.65)]))
     # the audience in the tiers
@@ -420,19 +419,23 @@ def brasko(doc):
     for x in range(120, W, 200):
         glow(doc, x, GROUND - 70, 90, 50, "#fff2b0", 0.7)
         doc.ellipse(x, GROUND - 56, 26, 10, fill="#fff6d0", stroke=OUTLINE, stroke_width=3)
-    # the front row, one seat with the vanished trophy in it
+    # the vanishing cabinet at the left of the stage, its door ajar and a glow inside
+    x0, y0 = 250, GROUND - 70
+    doc.rect(x0, y0 - 330, 200, 330, rx=10, fill=doc.linear([(0, "#3a2a6a"), (1, "#1f1640")]), stroke=OUTLINE, stroke_width=8)
+    doc.rect(x0 + 20, y0 - 300, 160, 280, rx=6, fill="#0d0816", stroke=OUTLINE, stroke_width=5)
+    glow(doc, x0 + 100, y0 - 160, 90, 130, "#fff0a0", 0.6)
+    doc.path("M%d %d L%d %d L%d %d L%d %d Z" % (x0 + 180, y0 - 300, x0 + 250, y0 - 320, x0 + 250, y0, x0 + 180, y0 - 20),
+             fill=doc.linear([(0, "#4a3a8a"), (1, "#2a1f50")]), stroke=OUTLINE, stroke_width=6, stroke_linejoin="round")
+    for sx, sy in ((x0 + 215, y0 - 240), (x0 + 215, y0 - 90)):
+        doc.path(pts_d(star_pts(sx, sy, 18, 7)), fill=YELLOW, stroke=OUTLINE, stroke_width=2.5)
+    doc.path(pts_d(star_pts(x0 + 100, y0 - 370, 30, 12)), fill=YELLOW, stroke=OUTLINE, stroke_width=4)
+    for x, y in ((x0 + 40, y0 - 380), (x0 + 170, y0 - 400), (x0 + 100, y0 - 200)):
+        sparkle(doc, x, y, 16)
+    # the front row below the stage
     doc.rect(0, GROUND + 60, W, H, fill="#1a0a14")
     for k in range(9):
         x = 110 + k * 220
         doc.path("M%d %d q0 -70 80 -70 q80 0 80 70 Z" % (x - 80, GROUND + 170), fill="#8a1a2a", stroke=OUTLINE, stroke_width=5)
-    cx = 110 + 2 * 220
-    glow(doc, cx, GROUND + 60, 140, 90, "#fff0a0", 0.7)
-    doc.path("M%d %d H%d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (cx - 34, GROUND + 20, cx + 34, cx + 34, GROUND + 60, cx + 18,
-                                                                     GROUND + 84, cx, GROUND + 86, cx - 18, GROUND + 84, cx - 34,
-                                                                     GROUND + 60, cx - 34, GROUND + 20),
-             fill=doc.radial("#ffc93c", hi=0.6), stroke=OUTLINE, stroke_width=5)
-    for x, y in ((cx - 60, GROUND), (cx + 64, GROUND + 10), (cx, GROUND - 40)):
-        sparkle(doc, x, y, 18)
     vignette(doc)
 
 
