@@ -1,21 +1,14 @@
 #pragma once
 // The pictures of the arcade screens, named in one place: the ladder, the
-// continue countdown and the endings. Names are those of the art manifest.
+// continue countdown and the endings. Names are those of the art manifest;
+// the portraits and mug shots take theirs from their widgets.
 #include <string>
 
 namespace tumbleberry::arcade_art {
 
-// Portrait id of the bonus stage on the ladder.
-inline constexpr int BONUSPORTRAIT = 12;
-
 inline constexpr const char* kHeadingPlate = "arcade_heading_plate";
 inline constexpr const char* kLadderRail = "arcade_ladder_rail";
-inline constexpr const char* kBonusPortrait = "portrait_bonus";
-// The cover of a stage not reached yet, and of the last one.
-inline constexpr const char* kCover = "hud_avatar_cover_0";
-inline constexpr const char* kCoverBoss = "hud_avatar_cover_1";
 inline constexpr const char* kPortraitBorder = "hud_avatar_border";
-inline constexpr const char* kKorvanBig = "portrait_korvan_big_1";
 // Animation sets (state play) of the reveal of a portrait, and of KORVAN's.
 inline constexpr const char* kReveal = "vfx_arcade_reveal";
 inline constexpr const char* kRevealKorvan = "vfx_arcade_reveal_korvan";

@@ -13,9 +13,10 @@
 #include "persist/TextData.h"
 #include "presentation/background/Background.h"
 #include "screens/arcade/ArcadeArt.h"
-#include "screens/arcade/ArcadeLook.h"
-#include "screens/arcade/LadderPortrait.h"
 #include "screens/setup/SetupLook.h"
+#include "ui/MugShot.h"
+#include "ui/MyAvatar.h"
+#include "ui/Picture.h"
 #include "ui/UiAnimator.h"
 #include "ui/UiBuild.h"
 
@@ -33,7 +34,7 @@ void PlaySfx(const std::string& clip) {
 }
 
 std::string VoiceOf(int charId) {
-  std::string key = arcade_look::FighterKey(charId);
+  std::string key = FighterArtName(charId);
   return key.empty() ? "" : "sounds/voice/select " + key;
 }
 
@@ -45,10 +46,6 @@ const CharName* NameOf(int charId) {
 
 void SetText(engine::ObjectRef& o, const std::string& s) {
   if (auto* t = o ? o->GetComponent<engine::Text>() : nullptr) t->text = s;
-}
-
-void SetSprite(engine::ObjectRef& o, const std::string& s) {
-  if (auto* img = o ? o->GetComponent<engine::Image>() : nullptr) img->sprite = s;
 }
 
 float PortraitX(int i) { return (static_cast<float>(i) - (ArcadeEnemy::STAGES - 1) / 2.f) * kPortraitSpacing; }
@@ -76,17 +73,22 @@ void ArcadeEnemy::Init() {
   curStage_ = std::clamp(gd->arcadeCurStage, 0, n - 1);
   gd->arcadeCurStage = curStage_;
   for (int i = 0; i < static_cast<int>(avatars.size()); ++i) {
-    LadderPortrait* p = avatars[static_cast<size_t>(i)].get();
+    MyAvatar* p = avatars[static_cast<size_t>(i)].get();
     if (!p) continue;
-    int state = i == curStage_ ? LadderPortrait::ONYELLOW : LadderPortrait::OFF;
+    int id = gd->arcadeEnemies[static_cast<size_t>(i)];
+    int state = i == curStage_ ? MyAvatar::ONYELLOW : MyAvatar::OFF;
     if (i == levelDouble) {
-      p->SetDualId(gd->arcadeEnemies[static_cast<size_t>(i)], gd->arcadeEnemyId2, state);
+      p->SetDualId(id, gd->arcadeEnemyId2, state);
+      p->SetState(state);
+      size_t second = static_cast<size_t>(gd->arcadeEnemyId2);
+      if (second < p->listAvatars.size()) SetPicture(secondFace.get(), p->listAvatars[second]);
     } else {
-      p->SetId(gd->arcadeEnemies[static_cast<size_t>(i)]);
+      p->SetId(id, false);
+      p->SetState(state);
     }
-    p->ShowKorvanBig(false);
-    p->SetCover(i >= curStage_, i == levelKorvan);
+    p->SetCover(i >= curStage_);
   }
+  if (korvanBig) korvanBig->SetActive(false);
   SetUpFight(curStage_);
 }
 
@@ -119,7 +121,7 @@ void ArcadeEnemy::BuildLadder(int player) {
       id = draw();
       gd->arcadeEnemyId2 = draw();
     } else if (i == levelMiniGame) {
-      id = arcade_art::BONUSPORTRAIT;
+      id = MyAvatar::BONUSID;
     } else {
       id = draw();
     }
@@ -155,7 +157,7 @@ void ArcadeEnemy::SetUpFight(int c) {
     bot(gd->arcadeEnemyId2, enemy2level);
   } else {
     if (c < static_cast<int>(avatars.size()))
-      if (LadderPortrait* p = avatars[s].get()) p->SetState(LadderPortrait::ONYELLOW);
+      if (MyAvatar* p = avatars[s].get()) p->SetState(MyAvatar::ONYELLOW);
     gd->versusType = GameData::ONEVONE;
   }
   TextData* td = TextData::instance;
@@ -203,7 +205,7 @@ void ArcadeEnemy::Start() {
   flyIn(blackLines[0], -35 * kUnit, 0.6f, 1.4f);
   flyIn(blackLines[1], 35 * kUnit, 0.6f, 1.4f);
   for (auto& m : mugShot)
-    if (m) m->SetActive(false);
+    if (m) m->gameObject().SetActive(false);
   for (auto* list : {&textName, &textUltra})
     for (auto& t : *list)
       if (t) t->SetActive(false);
@@ -224,7 +226,7 @@ void ArcadeEnemy::AnimateAvatars(float delay) {
   float first = delay;
   for (int k = 0; k < n; ++k) {
     int i = n - 1 - k;  // the last portrait comes first
-    LadderPortrait* p = avatars[static_cast<size_t>(i)].get();
+    MyAvatar* p = avatars[static_cast<size_t>(i)].get();
     if (!p) continue;
     engine::GameObject* o = &p->gameObject();
     float x = PortraitX(i);
@@ -263,10 +265,13 @@ void ArcadeEnemy::SlideIn(engine::ObjectRef& o, float delay) {
       .SetClock(engine::Clock::Real);
 }
 
+// The player on the purple side, the opponents on the yellow side.
 void ArcadeEnemy::ShowMugShot(int idx, int charId, float delay) {
-  engine::ObjectRef& m = mugShot[static_cast<size_t>(idx)];
-  SetSprite(m, arcade_look::MugShotSprite(charId, idx != 0));
-  SlideIn(m, delay);
+  MugShot* m = mugShot[static_cast<size_t>(idx)].get();
+  if (!m) return;
+  m->SetSprite(2 * charId + (idx == 0 ? 0 : 1));
+  engine::ObjectRef o = &m->gameObject();
+  SlideIn(o, delay);
 }
 
 void ArcadeEnemy::ShowChar() {
@@ -284,12 +289,14 @@ void ArcadeEnemy::ShowChar() {
 }
 
 void ArcadeEnemy::ShowEnemy() {
-  LadderPortrait* p = curStage_ < static_cast<int>(avatars.size()) ? avatars[static_cast<size_t>(curStage_)].get()
-                                                                     : nullptr;
+  MyAvatar* p = curStage_ < static_cast<int>(avatars.size()) ? avatars[static_cast<size_t>(curStage_)].get() : nullptr;
   if (engine::GameObject* fx = vfxCover.get(); fx && p) {
     fx->transform().localPosition = p->transform().localPosition;
     if (auto* anim = fx->GetComponent<UiAnimator>()) {
-      anim->set = curStage_ == levelKorvan ? arcade_art::kRevealKorvan : arcade_art::kReveal;
+      bool korvan = curStage_ == levelKorvan;
+      anim->set = korvan ? arcade_art::kRevealKorvan : arcade_art::kReveal;
+      if (auto* rect = fx->GetComponent<engine::RectTransform>()) rect->sizeDelta = korvan ? engine::Vec2{360, 360}
+                                                                                           : engine::Vec2{280, 280};
       fx->SetActive(true);
       anim->Play("play");
     }
@@ -302,11 +309,9 @@ void ArcadeEnemy::UncoverEnemy() {
   if (!gd) return;
   int c = curStage_;
   if (c < static_cast<int>(avatars.size()))
-    if (LadderPortrait* p = avatars[static_cast<size_t>(c)].get()) {
-      p->SetCover(false);
-      // KORVAN rises over the rail only when he is revealed.
-      p->ShowKorvanBig(c == levelKorvan);
-    }
+    if (MyAvatar* p = avatars[static_cast<size_t>(c)].get()) p->SetCover(false);
+  // KORVAN rises over the rail only when he is revealed.
+  if (korvanBig && c == levelKorvan) korvanBig->SetActive(true);
   int enemy = gd->arcadeEnemies[static_cast<size_t>(c)];
   bool bonus = modes[static_cast<size_t>(c)] == MINIGAME;
   TextData* td = TextData::instance;
@@ -356,13 +361,15 @@ void BuildArcadeEnemy(engine::Runtime& rt) {
   screen.nets[0] = &ui::Image("Net0", canvas, {-480, 40}, {960, 540}, arcade_art::kNet).gameObject();
   screen.nets[1] = &ui::Image("Net1", canvas, {480, 40}, {960, 540}, arcade_art::kNet).gameObject();
   // The second opponent stands behind the first.
-  const engine::Vec2 mugAt[4] = {{-560, 60}, {600, 60}, {0, 0}, {800, 120}};
-  const float mugSize[4] = {640, 640, 0, 500};
+  const engine::Vec2 mugAt[4] = {{-560, 40}, {600, 40}, {0, 0}, {820, 110}};
+  const float mugScale[4] = {0.8f, 0.8f, 0, 0.62f};
   for (int i : {3, 1, 0}) {
-    engine::Image& m = ui::Image("MugShot" + std::to_string(i), canvas, mugAt[i], {mugSize[i], mugSize[i]}, "");
+    engine::GameObject* o = ui::Object("MugShot" + std::to_string(i), canvas, mugAt[i], {600, 600});
     // The opponents face the player.
-    if (i != 0) m.transform().localScale.x = -1;
-    screen.mugShot[static_cast<size_t>(i)] = &m.gameObject();
+    o->transform().localScale = {i == 0 ? mugScale[i] : -mugScale[i], mugScale[i], 1};
+    auto& mug = o->AddComponent<MugShot>();
+    mug.UseStandardArt();
+    screen.mugShot[static_cast<size_t>(i)] = &mug;
   }
   engine::Image& vs = ui::Image("Versus", canvas, {0, 40}, {640, 448}, "");
   auto& vsAnim = vs.gameObject().AddComponent<UiAnimator>();
@@ -380,7 +387,7 @@ void BuildArcadeEnemy(engine::Runtime& rt) {
   }
 
   engine::GameObject* plate =
-      &ui::Image("Heading", canvas, {0, 452}, {880, 140}, arcade_art::kHeadingPlate).gameObject();
+      &ui::Image("Heading", canvas, {0, 452}, {960, 140}, arcade_art::kHeadingPlate).gameObject();
   label("HeadingText", plate, {0, 4}, {800, 110}, 60)->GetComponent<engine::Text>()->text =
       setup::Entry(td ? td->data.arcade : none, 0, "NEXT OPPONENT");
   screen.labelOpponent = plate;
@@ -392,11 +399,27 @@ void BuildArcadeEnemy(engine::Runtime& rt) {
                               .gameObject();
   screen.blackLines[1] = &ui::Image("BlackLine1", canvas, {0, kLadderY - 112}, {1920, 24}, arcade_art::kBlackLine)
                               .gameObject();
-  ui::Image("Rail", canvas, {0, kLadderY}, {1760, 200}, arcade_art::kLadderRail);
-  for (int i = 0; i < ArcadeEnemy::STAGES; ++i)
-    screen.avatars.emplace_back(
-        &MakeLadderPortrait(canvas, "Avatar" + std::to_string(i), PortraitX(i), kLadderY, kPortraitSize));
-  engine::Image& fx = ui::Image("Reveal", canvas, {0, kLadderY}, {kPortraitSize * 2.4f, kPortraitSize * 2.4f}, "");
+  ui::Image("Rail", canvas, {0, kLadderY}, {1840, 220}, arcade_art::kLadderRail);
+  for (int i = 0; i < ArcadeEnemy::STAGES; ++i) {
+    engine::GameObject* o =
+        ui::Object("Avatar" + std::to_string(i), canvas, {PortraitX(i), kLadderY}, {kPortraitSize, kPortraitSize});
+    auto& ava = o->AddComponent<MyAvatar>();
+    ava.UseStandardArt();
+    // An opponent the player has not bought yet still shows its face.
+    ava.lockAvas.assign(ava.lockAvas.size(), "");
+    if (i == ArcadeEnemy::STAGES - 1)
+      screen.korvanBig = &ui::Image("KorvanBig", o, {0, kPortraitSize * 0.62f}, {kPortraitSize * 2.1f, kPortraitSize * 2.1f},
+                                    ava.spriteKorvanBig.back()).gameObject();
+    ava.sr = &ui::Image("Picture", o, {0, 0}, {kPortraitSize, kPortraitSize}, "").gameObject();
+    if (i == ArcadeEnemy::STAGES - 3)
+      screen.secondFace = &ui::Image("Picture2", o, {kPortraitSize * 0.26f, -kPortraitSize * 0.26f},
+                                     {kPortraitSize * 0.52f, kPortraitSize * 0.52f}, "").gameObject();
+    ava.border = &ui::Image("Border", o, {0, 0}, {kPortraitSize * 1.1f, kPortraitSize * 1.1f}, arcade_art::kPortraitBorder)
+                      .gameObject();
+    ava.cover = &ui::Image("Cover", o, {0, 0}, {kPortraitSize, kPortraitSize}, "").gameObject();
+    screen.avatars.emplace_back(&ava);
+  }
+  engine::Image& fx = ui::Image("Reveal", canvas, {0, kLadderY}, {280, 280}, "");
   fx.gameObject().AddComponent<UiAnimator>().hideWhenDone = true;
   fx.gameObject().SetActive(false);
   screen.vfxCover = &fx.gameObject();

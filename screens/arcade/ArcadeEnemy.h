@@ -18,7 +18,8 @@ class Runtime;
 
 namespace tumbleberry {
 
-class LadderPortrait;
+class MugShot;
+class MyAvatar;
 
 class ArcadeEnemy : public Screen {
  public:
@@ -36,11 +37,15 @@ class ArcadeEnemy : public Screen {
   int levelRival = STAGES - 2;
   int levelKorvan = STAGES - 1;
 
-  std::vector<engine::Ref<LadderPortrait>> avatars;
+  std::vector<engine::Ref<MyAvatar>> avatars;
+  // The two-opponent stage's portrait shows the second face in its corner,
+  // and KORVAN's large picture rises over the rail when he is revealed.
+  engine::ObjectRef secondFace;
+  engine::ObjectRef korvanBig;
   // Index 0 the player, 1 the opponent, 3 the second opponent (2 unused).
   std::array<engine::ObjectRef, 4> textName;
   std::array<engine::ObjectRef, 4> textUltra;
-  std::array<engine::ObjectRef, 4> mugShot;
+  std::array<engine::Ref<MugShot>, 4> mugShot;
   engine::ObjectRef planetName;
   engine::ObjectRef textMode;
   engine::ObjectRef labelOpponent;

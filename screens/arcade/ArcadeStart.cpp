@@ -5,14 +5,14 @@
 
 #include "data/GameData.h"
 #include "input/Controller.h"
-#include "screens/arcade/ArcadeLook.h"
+#include "ui/Picture.h"
 
 namespace tumbleberry {
 
 int ArcadeFighterId(const std::string& fighter) {
   if (fighter.size() == 1 && fighter[0] >= '0' && fighter[0] <= '9') return fighter[0] - '0';
   for (int id = 0; id <= 9; ++id) {
-    std::string key = arcade_look::FighterKey(id);
+    std::string key = FighterArtName(id);
     if (key.size() == fighter.size() &&
         std::equal(key.begin(), key.end(), fighter.begin(),
                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))

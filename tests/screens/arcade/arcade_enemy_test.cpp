@@ -9,7 +9,7 @@
 #include "engine/render/Text.h"
 #include "persist/TextData.h"
 #include "presentation/background/Background.h"
-#include "screens/arcade/LadderPortrait.h"
+#include "ui/MyAvatar.h"
 #include "tests/screens/arcade/ArcadeFixture.h"
 
 namespace arcade_test {
@@ -17,7 +17,7 @@ namespace {
 
 using tumbleberry::ArcadeEnemy;
 using tumbleberry::GameData;
-using tumbleberry::LadderPortrait;
+using tumbleberry::MyAvatar;
 
 class ArcadeEnemyTest : public ArcadeTest {
  protected:
@@ -45,6 +45,10 @@ class ArcadeEnemyTest : public ArcadeTest {
     std::vector<int> levels;
     for (auto& c : gd().players[1]) levels.push_back(c ? c->botLevel : -1);
     return levels;
+  }
+  bool Covered(ArcadeEnemy& screen, int i) {
+    MyAvatar* p = screen.avatars[static_cast<size_t>(i)].get();
+    return p && p->cover && p->cover->activeSelf();
   }
   std::string Caption(engine::ObjectRef& o) {
     auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
@@ -147,10 +151,10 @@ TEST_F(ArcadeEnemyTest, OnlyTheStagesWonAreUncoveredAndTheCurrentOneWearsTheOppo
   ArcadeEnemy& screen = Back(4);
   ASSERT_EQ(screen.avatars.size(), 8u);
   for (int i = 0; i < 8; ++i) {
-    LadderPortrait* p = screen.avatars[static_cast<size_t>(i)].get();
+    MyAvatar* p = screen.avatars[static_cast<size_t>(i)].get();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->isCovered, i >= 4) << i;
-    EXPECT_EQ(p->state == LadderPortrait::ONYELLOW, i == 4) << i;
+    EXPECT_EQ(Covered(screen, i), i >= 4) << i;
+    EXPECT_EQ(p->state == MyAvatar::ONYELLOW, i == 4) << i;
     EXPECT_EQ(p->id, gd().arcadeEnemies[static_cast<size_t>(i)]) << i;
   }
   EXPECT_EQ(screen.avatars[5]->id2, gd().arcadeEnemyId2);
@@ -162,9 +166,9 @@ TEST_F(ArcadeEnemyTest, TheRevealThenTheMatch) {
   Ladder(0);
   ArcadeEnemy& screen = ScreenOf<ArcadeEnemy>();
   Seconds(3.1f);
-  EXPECT_TRUE(screen.avatars[0]->isCovered);
+  EXPECT_TRUE(Covered(screen, 0));
   Seconds(0.2f);
-  EXPECT_FALSE(screen.avatars[0]->isCovered);
+  EXPECT_FALSE(Covered(screen, 0));
   EXPECT_EQ(loads_["Gameplay"], 0);
   Seconds(3.0f + 1.2f + 0.1f);
   EXPECT_EQ(loads_["Gameplay"], 1);
