@@ -26,8 +26,9 @@ namespace {
 constexpr float kUnit = 40;  // canvas pixels of one world unit
 constexpr float kSlide = 0.14f;
 constexpr float kLadderY = -385;
-constexpr float kPortraitSize = 150;
-constexpr float kPortraitSpacing = 196;
+// The rail's seats: 4-unit portraits in 4.4-unit sockets, 5.6 units apart.
+constexpr float kPortraitSize = 4 * kUnit;
+constexpr float kPortraitSpacing = 5.6f * kUnit;
 
 void PlaySfx(const std::string& clip) {
   if (SoundManager::instance) SoundManager::instance->PlaySfx(clip);
@@ -48,28 +49,27 @@ void SetText(engine::ObjectRef& o, const std::string& s) {
   if (auto* t = o ? o->GetComponent<engine::Text>() : nullptr) t->text = s;
 }
 
+// The arcade player's fighter (the first purple one when there is no arcade controller).
+int PlayerId() {
+  GameData* gd = GameData::instance;
+  Controller* player = gd ? gd->arcadePlayer.get() : nullptr;
+  if (!player && gd && !gd->players[0].empty()) player = gd->players[0][0].get();
+  return player ? player->charId : 0;
+}
+
 float PortraitX(int i) { return (static_cast<float>(i) - (ArcadeEnemy::STAGES - 1) / 2.f) * kPortraitSpacing; }
 
 }  // namespace
 
-void ArcadeEnemy::Awake() {
-  Screen::Awake();
-  // The screen reads no input; Activate never comes.
-  activateDelay = 1e9f;
-}
-
 void ArcadeEnemy::Init() {
-  int n = static_cast<int>(avatars.size());
-  if (n < 4) n = STAGES;
+  // The screen builds one portrait per stage of the tables.
+  const int n = STAGES;
   levelDouble = n - 3;
   levelRival = n - 2;
   levelKorvan = n - 1;
   GameData* gd = GameData::instance;
   if (!gd) return;
-  Controller* player = gd->arcadePlayer.get();
-  if (!player && !gd->players[0].empty()) player = gd->players[0][0].get();
-  int playerId = player ? player->charId : 0;
-  if (gd->arcadeCurStage < 0 || static_cast<int>(gd->arcadeEnemies.size()) != n) BuildLadder(playerId);
+  if (gd->arcadeCurStage < 0 || static_cast<int>(gd->arcadeEnemies.size()) != n) BuildLadder(PlayerId());
   curStage_ = std::clamp(gd->arcadeCurStage, 0, n - 1);
   gd->arcadeCurStage = curStage_;
   for (int i = 0; i < static_cast<int>(avatars.size()); ++i) {
@@ -82,6 +82,7 @@ void ArcadeEnemy::Init() {
       p->SetState(state);
       size_t second = static_cast<size_t>(gd->arcadeEnemyId2);
       if (second < p->listAvatars.size()) SetPicture(secondFace.get(), p->listAvatars[second]);
+      if (secondFace) secondFace->SetActive(i < curStage_);
     } else {
       p->SetId(id, false);
       p->SetState(state);
@@ -275,10 +276,7 @@ void ArcadeEnemy::ShowMugShot(int idx, int charId, float delay) {
 }
 
 void ArcadeEnemy::ShowChar() {
-  GameData* gd = GameData::instance;
-  Controller* player = gd ? gd->arcadePlayer.get() : nullptr;
-  if (!player && gd && !gd->players[0].empty()) player = gd->players[0][0].get();
-  int id = player ? player->charId : 0;
+  int id = PlayerId();
   ShowMugShot(0, id, 0);
   if (const CharName* name = NameOf(id)) {
     SetText(textName[0], name->name);
@@ -312,6 +310,7 @@ void ArcadeEnemy::UncoverEnemy() {
     if (MyAvatar* p = avatars[static_cast<size_t>(c)].get()) p->SetCover(false);
   // KORVAN rises over the rail only when he is revealed.
   if (korvanBig && c == levelKorvan) korvanBig->SetActive(true);
+  if (secondFace && c == levelDouble) secondFace->SetActive(true);
   int enemy = gd->arcadeEnemies[static_cast<size_t>(c)];
   bool bonus = modes[static_cast<size_t>(c)] == MINIGAME;
   TextData* td = TextData::instance;
@@ -414,7 +413,7 @@ void BuildArcadeEnemy(engine::Runtime& rt) {
     if (i == ArcadeEnemy::STAGES - 3)
       screen.secondFace = &ui::Image("Picture2", o, {kPortraitSize * 0.26f, -kPortraitSize * 0.26f},
                                      {kPortraitSize * 0.52f, kPortraitSize * 0.52f}, "").gameObject();
-    ava.border = &ui::Image("Border", o, {0, 0}, {kPortraitSize * 1.1f, kPortraitSize * 1.1f}, arcade_art::kPortraitBorder)
+    ava.border = &ui::Image("Border", o, {0, 0}, {4.4f * kUnit, 4.4f * kUnit}, arcade_art::kPortraitBorder)
                       .gameObject();
     ava.cover = &ui::Image("Cover", o, {0, 0}, {kPortraitSize, kPortraitSize}, "").gameObject();
     screen.avatars.emplace_back(&ava);

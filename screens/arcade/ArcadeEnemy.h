@@ -54,8 +54,9 @@ class ArcadeEnemy : public Screen {
   engine::ObjectRef vfxVs;
   engine::ObjectRef vfxCover;
 
-  void Awake() override;
   void Start() override;
+  // The screen reads no input.
+  void Activate() override {}
   void Update() override {}
 
   // Builds or restores the ladder and sets up the fight of the current stage.

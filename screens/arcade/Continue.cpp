@@ -116,10 +116,10 @@ void BuildContinue(engine::Runtime& rt) {
   const std::vector<std::string>& texts = td ? td->data.arcade : none;
   ui::Image("Backdrop", canvas, {0, 0}, {1920, 1080}, arcade_art::kContinueBg);
 
-  // The label rests left of the digits' column and slides in from the left.
-  engine::GameObject* label = ui::Object("LabelContinue", canvas, {-35 * Continue::UNIT, 0}, {1000, 260});
-  ui::Image("Plate", label, {-260, 0}, {960, 240}, arcade_art::kContinuePlate);
-  setup::Label("Text", label, {-260, 0}, {860, 170}, setup::Entry(texts, 1, "CONTINUE?"), 120);
+  // The label rests in the backdrop's softer centre light, left of the digit's spotlight.
+  engine::GameObject* label = ui::Object("LabelContinue", canvas, {-35 * Continue::UNIT, 0}, {880, 200});
+  ui::Image("Plate", label, {0, 0}, {880, 200}, arcade_art::kContinuePlate);
+  setup::Label("Text", label, {0, 0}, {780, 150}, setup::Entry(texts, 1, "CONTINUE?"), 104);
   screen.labelContinue = label;
   screen.digitParent = ui::Object("Digits", canvas, {0, 0}, {1920, 1080});
   screen.numberPre = [](engine::GameObject* parent) {
@@ -129,9 +129,9 @@ void BuildContinue(engine::Runtime& rt) {
     return &n;
   };
 
-  engine::GameObject* over = &ui::Image("LabelOver", canvas, {0, 0}, {1200, 300}, arcade_art::kGameOverPlate)
+  engine::GameObject* over = &ui::Image("LabelOver", canvas, {0, 0}, {880, 200}, arcade_art::kGameOverPlate)
                                   .gameObject();
-  engine::Text& overText = setup::Label("Text", over, {0, 0}, {1100, 200}, setup::Entry(texts, 2, "GAME OVER"), 150);
+  engine::Text& overText = setup::Label("Text", over, {0, 0}, {780, 150}, setup::Entry(texts, 2, "GAME OVER"), 110);
   overText.color = {1, 0.35f, 0.35f, 1};
   screen.labelOver = over;
   engine::Image& white = ui::Image("CoverWhite", canvas, {0, 0}, {1920, 1080}, arcade_art::kWhite);
