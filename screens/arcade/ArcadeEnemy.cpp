@@ -89,8 +89,11 @@ void ArcadeEnemy::Init() {
     }
     p->SetCover(i >= curStage_);
   }
-  if (korvanBig) korvanBig->SetActive(false);
   SetUpFight(curStage_);
+  // KORVAN's seat holds his large picture, the boss card, under its cover.
+  if (levelKorvan < static_cast<int>(avatars.size()))
+    if (MyAvatar* p = avatars[static_cast<size_t>(levelKorvan)].get(); p && p->spriteKorvanBig.size() > 1)
+      SetPicture(p->sr.get(), p->spriteKorvanBig[1]);
 }
 
 void ArcadeEnemy::BuildLadder(int player) {
@@ -308,8 +311,6 @@ void ArcadeEnemy::UncoverEnemy() {
   int c = curStage_;
   if (c < static_cast<int>(avatars.size()))
     if (MyAvatar* p = avatars[static_cast<size_t>(c)].get()) p->SetCover(false);
-  // KORVAN rises over the rail only when he is revealed.
-  if (korvanBig && c == levelKorvan) korvanBig->SetActive(true);
   if (secondFace && c == levelDouble) secondFace->SetActive(true);
   int enemy = gd->arcadeEnemies[static_cast<size_t>(c)];
   bool bonus = modes[static_cast<size_t>(c)] == MINIGAME;
@@ -406,9 +407,6 @@ void BuildArcadeEnemy(engine::Runtime& rt) {
     ava.UseStandardArt();
     // An opponent the player has not bought yet still shows its face.
     ava.lockAvas.assign(ava.lockAvas.size(), "");
-    if (i == ArcadeEnemy::STAGES - 1)
-      screen.korvanBig = &ui::Image("KorvanBig", o, {0, kPortraitSize * 0.62f}, {kPortraitSize * 2.1f, kPortraitSize * 2.1f},
-                                    ava.spriteKorvanBig.back()).gameObject();
     ava.sr = &ui::Image("Picture", o, {0, 0}, {kPortraitSize, kPortraitSize}, "").gameObject();
     if (i == ArcadeEnemy::STAGES - 3)
       screen.secondFace = &ui::Image("Picture2", o, {kPortraitSize * 0.26f, -kPortraitSize * 0.26f},

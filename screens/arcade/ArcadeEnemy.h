@@ -38,10 +38,8 @@ class ArcadeEnemy : public Screen {
   int levelKorvan = STAGES - 1;
 
   std::vector<engine::Ref<MyAvatar>> avatars;
-  // The two-opponent stage's portrait shows the second face in its corner,
-  // and KORVAN's large picture rises over the rail when he is revealed.
+  // The two-opponent stage's portrait shows the second face in its corner.
   engine::ObjectRef secondFace;
-  engine::ObjectRef korvanBig;
   // Index 0 the player, 1 the opponent, 3 the second opponent (2 unused).
   std::array<engine::ObjectRef, 4> textName;
   std::array<engine::ObjectRef, 4> textUltra;
