@@ -29,14 +29,14 @@ def heading_plate():
     doc = Doc(w, h)
     doc.path(slant(10, 14, w - 20, h - 28, 44), fill=doc.linear([(0, PURPLE), (1, darken(PURPLE, 0.45))]), stroke=OUTLINE,
              stroke_width=8, stroke_linejoin="round")
-    doc.path(slant(30, 22, w - 110, 22, 8), fill="#ffffff", opacity=0.2)
+    doc.path(slant(58, 22, w - 136, 22, 8), fill="#ffffff", opacity=0.2)
     doc.path("M%d %d H%d" % (70, h - 24, w - 70), stroke=YELLOW, stroke_width=8, stroke_linecap="round")
     for k in range(3):  # a row of chevrons at each end says "climb on"
         for x0, s in ((64 + k * 26, 1), (w - 64 - k * 26, -1)):
             doc.path("M%.1f %.1f l%.1f %.1f l%.1f %.1f" % (x0 - 7 * s, h / 2 - 16, 14 * s, 16, -14 * s, 16), fill="none",
                      stroke=YELLOW if k == 1 else "#ffffff", stroke_width=6, stroke_linecap="round", stroke_linejoin="round",
                      opacity=0.35 + 0.25 * k)
-    for x in (48, w - 48):
+    for x in (72, w - 46):
         sparkle(doc, x, 22, 16)
     return doc
 
@@ -107,8 +107,8 @@ def bonus_portrait(reg):
     # the ball on its way in, with a speed streak
     doc.path("M24 40 L78 70", stroke="#ffffff", stroke_width=10, stroke_linecap="round", opacity=0.6)
     doc.circle(84, 72, 12, fill=doc.radial(PURPLE, hi=0.5), stroke=OUTLINE, stroke_width=4)
-    for x, y, w in ((36, 158, 62), (100, 166, 70), (164, 158, 62)):
-        ink.place(doc, "minion_orlan", x, y, w)
+    for x, y, w, kind in ((36, 156, 60, "pelka"), (164, 156, 60, "mipsy"), (100, 166, 70, "orlan")):
+        ink.place(doc, "minion_" + kind, x, y, w)
     doc.end()
     portrait_rim(doc)
     reg.sprite("portrait_bonus", doc, "portraits/bonus", (160, 160), ui=True)
@@ -171,7 +171,7 @@ def reveal_frames(reg, stem, n, units, cover_units, col, dark, fill_top, fill_bo
                 pts = [(c, c)]
                 r = 0
                 for s in range(4):
-                    r += size * 0.12 * (0.4 + e)
+                    r += size * 0.1 * (0.3 + 0.7 * e)  # four steps stay inside the picture
                     a = a0 + (-14 if s % 2 else 14)
                     pts.append(polar(c, c, r, a))
                 d = pts_d(pts, close=False)
@@ -209,11 +209,11 @@ def reveal_frames(reg, stem, n, units, cover_units, col, dark, fill_top, fill_bo
                      stroke=OUTLINE, stroke_width=6, opacity=0.85)
             doc.text(c, c + cover * 0.22, glyph, cover * 0.62, fill="#ffffff", sw=cover * 0.06)
             for pts in shards:
-                doc.path(pts_d([(c + x, c + y) for x, y in pts], close=True), fill="none", stroke="#ffffff", stroke_width=3,
-                         opacity=0.8, stroke_linejoin="round")
-        # sparks
+                doc.path(pts_d([(c + x, c + y) for x, y in pts], close=True), fill="none", stroke=lighten(col, 0.6), stroke_width=2,
+                         opacity=0.55, stroke_linejoin="round")
+        # sparks, once the cover has burst
         sr = Rand(seed + 3)
-        for j in range(12 if boss else 9):
+        for j in range(12 if boss else 9) if f else ():
             a = 360.0 * j / (12 if boss else 9) + sr.uniform(-12, 12)
             r0 = size * (0.16 + 0.3 * e)
             r1 = r0 + size * 0.12 * (1 - t)
@@ -251,21 +251,27 @@ def label_plate(over):
     if not over:
         doc.path(slant(12, 18, w - 24, h - 36, 48), fill=doc.linear([(0, lighten(PURPLE, 0.1)), (1, darken(PURPLE, 0.5))]),
                  stroke=OUTLINE, stroke_width=9, stroke_linejoin="round")
-        doc.path(slant(36, 28, w - 120, 30, 10), fill="#ffffff", opacity=0.2)
+        doc.path(slant(64, 28, w - 146, 30, 10), fill="#ffffff", opacity=0.2)
         doc.path("M%d %d H%d" % (84, h - 34, w - 84), stroke=YELLOW, stroke_width=9, stroke_linecap="round")
         for x, y, r in ((52, 34, 20), (w - 52, 34, 20), (w - 90, h - 40, 12)):
             sparkle(doc, x, y, r)
         return doc
     doc.rect(14, 18, w - 28, h - 36, rx=28, fill=doc.linear([(0, "#5a0e1c"), (1, "#1a0609")]), stroke=OUTLINE, stroke_width=9)
     doc.rect(28, 32, w - 56, h - 64, rx=18, fill="none", stroke=KORVAN_RED, stroke_width=4, opacity=0.7)
-    doc.rect(24, 26, w - 48, 30, rx=14, fill="#ffffff", opacity=0.07)
+    doc.rect(32, 28, w - 64, 28, rx=14, fill="#ffffff", opacity=0.07)
+    # the plate has taken a hit: two cracks run in from its rim, with a chip knocked out of a corner
     rnd = Rand(5)
-    for x0, y0, a in ((60, 30, 60), (w - 70, h - 30, 230), (w * 0.62, 24, 100)):
-        pts = [(x0, y0)]
-        for k in range(4):
-            a += rnd.uniform(-35, 35)
-            pts.append(polar(pts[-1][0], pts[-1][1], 18 + rnd.uniform(0, 16), a))
-        doc.path(pts_d(pts, close=False), fill="none", stroke=OUTLINE, stroke_width=4, stroke_linejoin="round")
+    for x0, y0, a, n in ((w * 0.2, 18, 75, 4), (w * 0.74, h - 18, 250, 5)):
+        spine = [(x0, y0)]
+        for k in range(n):
+            a += rnd.uniform(-30, 30)
+            spine.append(polar(spine[-1][0], spine[-1][1], 22 + rnd.uniform(0, 14), a))
+        wedge = [(x0 - 9, y0)] + [(x + 4 * (n - k) / n, y) for k, (x, y) in enumerate(spine[1:])] + \
+                [(x - 4 * (n - k) / n, y) for k, (x, y) in reversed(list(enumerate(spine[1:])))] + [(x0 + 9, y0)]
+        doc.poly(wedge, fill="#07020a", stroke=OUTLINE, stroke_width=2, stroke_linejoin="round")
+        doc.path(pts_d([(x + 5, y) for x, y in spine], close=False), fill="none", stroke="#ff8a9a", stroke_width=2, opacity=0.5)
+    doc.poly([(w - 14, 60), (w - 14, 18 + 28), (w - 44, 18), (w - 70, 18), (w - 40, 40)], fill="#07020a", stroke=OUTLINE,
+             stroke_width=4, stroke_linejoin="round")
     return doc
 
 

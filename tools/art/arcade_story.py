@@ -146,5 +146,9 @@ def build_story(reg, world):
         p = pose(**kw)
         world(reg, "story_front_%d" % fid, front_doc(d, p, tool), "story/front_%d" % fid, 22, 24)
         doc = Doc(48 * PX, 27 * PX)
+        # scenes paint their ground and tent cloth past the edges; the clip keeps the picture to its frame
+        doc.raw_def("frame", '<clipPath id="frame"><rect width="1920" height="1080"/></clipPath>')
+        doc.begin(clip_path="url(#frame)")
         SCENES[d.key](doc)
+        doc.end()
         world(reg, "story_bg_%d" % fid, doc, "story/bg_%d" % fid, 48, 27)
