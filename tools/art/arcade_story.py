@@ -3,17 +3,16 @@ epilogue at or near its home planet, without the fighter, and the fighter
 itself in a victory pose drawn large on a transparent picture.
 
 The story screen lays the front picture's bottom edge on the backdrop's and
-drifts it sideways (see the drift table in assets/art/README.md); the lowest
-quarter of both lies under the text band, so nothing that tells the story is
-drawn there."""
+drifts it sideways by five units, right of the centre for most fighters, far
+right for Orlan and Vordak and left for Tavik and Senno; the lowest quarter of
+both lies under the text band, so nothing that tells the story is drawn there."""
 import copy
-import math
 
 from designs import GOLD, designs
 from fighters import MIRROR
 from puppet import OW, draw_fighter, pose, step
 from story_scenes import SCENES
-from svg import Doc, OUTLINE, PURPLE, darken, lighten, pts_d, star_pts
+from svg import Doc, OUTLINE, PURPLE, pts_d, star_pts
 
 PX = 40.0
 FRONT_W, FRONT_H = 22 * PX, 24 * PX

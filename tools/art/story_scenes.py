@@ -5,9 +5,8 @@ Every scene is 1920 x 1080 and opaque. The bottom 270 px lie under the story
 text band, so ground lines sit near y 760 and nothing that tells the story is
 drawn below y 810. Where the front picture rests (the drift table) the scene
 stays calm; the telling details stand on the other side."""
-import math
-
-from svg import OUTLINE, PURPLE, YELLOW, Rand, blob_d, darken, lighten, mix, polar, pts_d, star_pts
+from designs import GOLD
+from svg import OUTLINE, PURPLE, YELLOW, Rand, blob_d, darken, polar, pts_d, star_pts
 from uikit import sparkle
 
 W, H = 1920, 1080
@@ -176,7 +175,6 @@ def pelka(doc):
     glow(doc, 520, GROUND - 260, 300, 300, "#fff0a0", 0.55)
     doc.rect(430, GROUND - 190, 180, 150, fill="#6a6080", stroke=OUTLINE, stroke_width=6)
     doc.rect(410, GROUND - 210, 220, 30, fill="#8a82a8", stroke=OUTLINE, stroke_width=6)
-    doc.path("M0 0", fill="none")
     cx, by = 520, GROUND - 210
     doc.path("M%d %d H%d L%d %d H%d Z" % (cx - 24, by, cx + 24, cx + 14, by - 26, cx - 14), fill="#c98a10", stroke=OUTLINE, stroke_width=5)
     doc.rect(cx - 6, by - 70, 12, 46, fill="#ffc93c", stroke=OUTLINE, stroke_width=4)
@@ -186,6 +184,15 @@ def pelka(doc):
     doc.path(pts_d(star_pts(cx, by - 130, 22, 9)), fill="#fff6c8", stroke=OUTLINE, stroke_width=3)
     doc.rect(cx - 90, by - 230, 180, 230, rx=8, fill="#bfe8ff", opacity=0.18, stroke="#e6f6ff", stroke_width=5)
     doc.path("M%d %d l40 60" % (cx - 70, by - 210), stroke="#ffffff", stroke_width=6, opacity=0.5)
+    # a velvet rope in front of the case: visits are supervised
+    for x in (380, 660):
+        doc.rect(x - 8, GROUND - 130, 16, 110, rx=6, fill="#ffc93c", stroke=OUTLINE, stroke_width=4)
+        doc.circle(x, GROUND - 134, 12, fill="#ffc93c", stroke=OUTLINE, stroke_width=4)
+        doc.ellipse(x, GROUND - 18, 26, 8, fill="#b8780a", stroke=OUTLINE, stroke_width=3)
+    doc.path("M388 %d Q520 %d 652 %d" % (GROUND - 120, GROUND - 60, GROUND - 120), fill="none", stroke=OUTLINE, stroke_width=14,
+             stroke_linecap="round")
+    doc.path("M388 %d Q520 %d 652 %d" % (GROUND - 120, GROUND - 60, GROUND - 120), fill="none", stroke="#b3122e", stroke_width=8,
+             stroke_linecap="round")
     # her loot, sorted and labelled, waiting to be given back
     for k, (x, col) in enumerate(((180, "#47b04b"), (290, "#cf9a4a"), (760, "#47b04b"))):
         doc.path(blob_d(x, GROUND - 80, 60, 50, n=8, jitter=0.12, seed=k + 3), fill=col, stroke=OUTLINE, stroke_width=5)
@@ -297,8 +304,12 @@ def grumold(doc):
     doc.circle(1500, 420, 110, fill=doc.radial("#ffd6a0", hi=0.2), opacity=0.9)
     doc.circle(300, 160, 26, fill="#d8c8e0")  # one of the little moons
     hills(doc, GROUND - 260, 80, "#7a3a3a", 3, stroke=False)
-    # the coliseum, moved far away
-    doc.path("M1220 %d h70 v-22 q-35 -10 -70 0 Z" % (GROUND - 236), fill="#4a1a28")
+    # the coliseum, moved to the far side of the planet: a small ring of arches on the horizon
+    cx, by = 1740, GROUND - 262
+    doc.path("M%d %d V%d Q%d %d %d %d V%d Z" % (cx - 70, by, by - 34, cx, by - 46, cx + 70, by - 34, by), fill="#5a2030")
+    for k in range(7):
+        doc.path("M%d %d v-12 a5 5 0 0 1 10 0 v12 Z" % (cx - 60 + k * 18, by - 6), fill="#2a0a14")
+    doc.path("M%d %d Q%d %d %d %d" % (cx - 70, by - 34, cx, by - 46, cx + 70, by - 34), fill="none", stroke="#c06a5a", stroke_width=3)
     hills(doc, GROUND - 160, 60, "#8a4634", 7)
     # quarry terraces with cut blocks
     for k, (y, x0, x1) in enumerate(((GROUND - 120, 0, 1100), (GROUND - 40, 0, 1400))):
@@ -370,7 +381,7 @@ def lirra(doc):
             while x < sx + sw - 40:
                 bw, bh = rnd.uniform(22, 40), rnd.uniform(90, 124)
                 doc.rect(x, sy + 126 - bh, bw, bh, fill=cols[rnd.randint(0, 6)], stroke=OUTLINE, stroke_width=3)
-                doc.path("M%.1f %.1f h%.1f" % (x + 4, sy + 140 - bh, bw - 8), stroke=GOLD_LINE, stroke_width=3)
+                doc.path("M%.1f %.1f h%.1f" % (x + 4, sy + 140 - bh, bw - 8), stroke=GOLD, stroke_width=3)
                 x += bw + 2
             doc.rect(sx, sy + 126, sw, 18, fill="#7a4a22", stroke=OUTLINE, stroke_width=4)
     # the new shelf, in the middle, with its one annotated book and a little plaque
@@ -391,8 +402,6 @@ def lirra(doc):
     vignette(doc)
 
 
-GOLD_LINE = "#ffc93c"
-
 
 def brasko(doc):
     """The Brasko Spectacular on Saturn: red curtains, footlights and the front-row seat the trophy turns up in."""
@@ -411,7 +420,7 @@ def brasko(doc):
                                                                        x + s * 10, x),
                      fill=doc.linear([(0, "#d02040"), (1, "#7a0a1e")], 0, 0, 1, 0), stroke=OUTLINE, stroke_width=5)
     doc.path("M0 0 H%d V80 Q960 150 0 80 Z" % W, fill="#b3122e", stroke=OUTLINE, stroke_width=8)
-    doc.path("M0 78 Q960 148 %d 78" % W, fill="none", stroke=GOLD_LINE, stroke_width=8)
+    doc.path("M0 78 Q960 148 %d 78" % W, fill="none", stroke=GOLD, stroke_width=8)
     # the stage and its footlights
     doc.rect(0, GROUND - 60, W, 120, fill="#6a3a1a", stroke=OUTLINE, stroke_width=8)
     for x in range(0, W, 120):
