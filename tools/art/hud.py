@@ -373,10 +373,10 @@ def build(reg):
         doc.rect(4, 4, 152, 152, rx=24, fill=doc.linear([(0, top), (1, bottom)]), stroke=OUTLINE, stroke_width=6)
         if k == 0:
             doc.text(80, 108, "?", 100, fill="#ffffff", sw=10)
-        else:  # the final opponent's cover: a red mark under a crown, the same in every language
+        else:  # the final opponent's cover: a crown over a dim red mark, so the cover's text stays readable on it
             doc.path("M52 52 L46 18 L66 34 L80 12 L94 34 L114 18 L108 52 Z", fill=doc.linear([(0, "#fff27a"), (1, "#ff9a1a")]),
                      stroke=OUTLINE, stroke_width=5, stroke_linejoin="round")
-            doc.text(80, 140, "?", 88, fill="#ff3048", sw=10)
+            doc.text(80, 142, "?", 92, fill="#ff3048", stroke=None, opacity=0.4)
         ui(reg, "hud_avatar_cover_%d" % k, doc, "avatar_cover_%d" % k, 160, 160)
     doc = Doc(160, 160)
     doc.rect(4, 4, 152, 152, rx=24, fill=doc.linear([(0, PURPLE), (1, YELLOW)], 0, 0, 1, 1), stroke=OUTLINE, stroke_width=6)
