@@ -232,15 +232,23 @@ DIGIT_W, DIGIT_H = 8 * PX, 10 * PX
 
 
 def digit(n):
-    """One countdown digit: white-gold face, thick dark outline and a stacked drop for weight."""
+    """One countdown digit: a bright gold face, a thick dark outline, a stacked drop for weight and a warm
+    halo round it all, so it stands out on the dark continue backdrop."""
     doc = Doc(DIGIT_W, DIGIT_H)
-    x, y, size = DIGIT_W / 2, DIGIT_H * 0.86, DIGIT_H * 0.98
+    x, y, size = DIGIT_W / 2 - 4, DIGIT_H * 0.83, DIGIT_H * 0.9
     s = str(n)
-    for k in range(7, 0, -1):
-        doc.text(x + k * 1.5, y + k * 2.5, s, size, fill="#3a0a52", stroke="#3a0a52", sw=size * 0.16, family="Noto Sans")
-    doc.text(x, y, s, size, fill=doc.linear([(0, "#ffffff"), (0.45, "#fff27a"), (0.55, "#ffc21a"), (1, "#ff7a1a")]),
-             stroke=OUTLINE, sw=size * 0.14, family="Noto Sans")
-    doc.text(x, y, s, size, fill="none", stroke="#ffffff", sw=size * 0.025, family="Noto Sans", opacity=0.5)
+    doc.text(x + 4, y + 6, s, size, fill="#ff9a1a", stroke="#ff9a1a", sw=size * 0.24, family="Noto Sans", opacity=0.3)
+    for k in range(6, 0, -1):
+        doc.text(x + k * 1.4, y + k * 2.4, s, size, fill="#3a0a52", stroke="#3a0a52", sw=size * 0.15, family="Noto Sans")
+    # the gradient spans the figure's own height (a text box is taller than its glyph)
+    face = doc.raw_def("dface", '<linearGradient id="dface" gradientUnits="userSpaceOnUse" x1="0" y1="%.1f" x2="0" y2="%.1f">'
+                                '<stop offset="0" stop-color="#ffffff"/><stop offset=".38" stop-color="#fff27a"/>'
+                                '<stop offset=".62" stop-color="#ffc21a"/><stop offset="1" stop-color="#ff7a1a"/>'
+                                '</linearGradient>' % (y - size * 0.72, y))
+    doc.text(x, y, s, size, fill=face, stroke=OUTLINE, sw=size * 0.14, family="Noto Sans")
+    # a fine light line just inside the outline (doc.text would fill its stroke copy, so this one is written out)
+    doc.add('<text x="%.1f" y="%.1f" font-family="Noto Sans" font-weight="900" font-size="%.1f" text-anchor="middle" fill="none" '
+            'stroke="#ffffff" stroke-width="%.1f" opacity=".5">%s</text>' % (x, y, size, size * 0.02, s))
     return doc
 
 
