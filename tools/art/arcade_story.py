@@ -31,7 +31,7 @@ def held_upright(draw):
 
 def _trophy(doc):
     """The star-gold cup, held by its stem."""
-    doc.path("M-18 10 H18 L14 20 H-14 Z", fill=doc.linear([(0, "#ffe27a"), (1, "#b8780a")]), stroke=OUTLINE, stroke_width=OW,
+    doc.path("M-8 8 H8 L13 20 H-13 Z", fill=doc.linear([(0, "#ffe27a"), (1, "#b8780a")]), stroke=OUTLINE, stroke_width=OW,
              stroke_linejoin="round")
     doc.path("M-5 -24 H5 L6 10 H-6 Z", fill=doc.linear([(0, "#c98a10"), (0.5, "#ffe27a"), (1, "#b8780a")], 0, 0, 1, 0),
              stroke=OUTLINE, stroke_width=OW)
@@ -74,7 +74,7 @@ FRONTS = {
     "grumold": (dict(lean=-2, head=-4, legs=((-16, -6), (16, -6)), arms=((-30, 10), (8, 6)), tool=4, face="happy"), None),
     "senno": (dict(lean=2, head=4, legs=((-16, -8), (18, -10)), arms=((-10, 80), (40, 80)), tool=90, face="blink"), teacup),
     "lirra": (dict(lean=-2, head=-6, legs=((-16, -10), (18, -14)), arms=((-30, 50), (75, 25)), tool=125, face="win"), None),
-    "brasko": (dict(lean=-8, head=-10, legs=((-24, -8), (28, -10)), arms=((-130, -10), (115, 0)), tool=180, face="win",
+    "brasko": (dict(lean=-8, head=-10, legs=((-24, -8), (28, -10)), arms=((-100, -25), (115, 0)), tool=180, face="win",
                     fx=("sparkle",)), trophy),
     "felise": (dict(lean=-8, head=-16, legs=((-16, -10), (18, -14)), arms=((-20, 50), (110, 40)), tool=150, face="blink"), None),
 }
