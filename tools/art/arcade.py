@@ -90,9 +90,9 @@ def ladder_rail():
     doc.rect(x - fs / 2 + 12, cy - fs / 2 + 12, fs - 24, fs - 24, rx=22, fill="#14060a", stroke=OUTLINE, stroke_width=5)
     doc.rect(x - fs / 2 + 17, cy - fs / 2 + 17, fs - 34, fs - 34, rx=18, fill="none", stroke=KORVAN_RED, stroke_width=4)
     top = cy - fs / 2
-    crown = [(x - 42, top + 12), (x - 48, top - 10), (x - 22, top + 2), (x, top - 14), (x + 22, top + 2), (x + 48, top - 10), (x + 42, top + 12)]
+    crown = [(x - 42, top + 14), (x - 48, top - 6), (x - 22, top + 5), (x, top - 10), (x + 22, top + 5), (x + 48, top - 6), (x + 42, top + 14)]
     doc.poly(crown, fill=gold, stroke=OUTLINE, stroke_width=5, stroke_linejoin="round")
-    doc.circle(x, top - 2, 6, fill=KORVAN_RED, stroke=OUTLINE, stroke_width=2.5)
+    doc.circle(x, top + 2, 6, fill=KORVAN_RED, stroke=OUTLINE, stroke_width=2.5)
     return doc
 
 
@@ -152,18 +152,18 @@ def reveal_frames(reg, stem, n, units, cover_units, col, dark, fill_top, fill_bo
         doc = Doc(size, size)
         e = 1 - (1 - t) ** 2  # out-quad: fast at first, then easing off
         # glow and flash behind everything
-        doc.circle(c, c, size * (0.28 + 0.2 * e), fill=doc.glow(col, inner_op=0.9 * (1 - t * 0.9)))
+        doc.circle(c, c, size * (0.28 + 0.18 * e), fill=doc.glow(col, inner_op=0.9 * (1 - t * 0.9)))
         if f <= 2:
             doc.rect(c - cover / 2 - 6, c - cover / 2 - 6, cover + 12, cover + 12, rx=cover * 0.16,
                      fill="#ffffff", opacity=(0.95, 0.7, 0.3)[f])
         # the burst star
         rays = 14 if boss else 10
         k = 0.45 + 0.55 * e
-        doc.path(pts_d(star_pts(c, c, size * 0.49 * k, size * 0.22 * k, rays, rot=-90 + f * 6)), fill=col,
+        doc.path(pts_d(star_pts(c, c, size * 0.45 * k, size * 0.2 * k, rays, rot=-90 + f * 6)), fill=col,
                  opacity=max(0.0, 0.9 - t), stroke=OUTLINE if boss else None, stroke_width=3 if boss else None)
         doc.path(pts_d(star_pts(c, c, size * 0.33 * k, size * 0.15 * k, rays, rot=-90 + 180.0 / rays - f * 4)), fill="#ffffff",
                  opacity=max(0.0, 0.85 - t * 1.1))
-        doc.circle(c, c, size * (0.2 + 0.28 * e), fill="none", stroke=lighten(col, 0.4), stroke_width=12 * (1 - t) + 1,
+        doc.circle(c, c, size * (0.2 + 0.24 * e), fill="none", stroke=lighten(col, 0.4), stroke_width=12 * (1 - t) + 1,
                    opacity=1 - t)
         if boss:  # dark lightning forks out of the boss's seat
             for j in range(6):
@@ -184,9 +184,9 @@ def reveal_frames(reg, stem, n, units, cover_units, col, dark, fill_top, fill_bo
                 gy = sum(p[1] for p in pts) / len(pts)
                 ln = math.hypot(gx, gy)
                 ux, uy = (gx / ln, gy / ln) if ln > cover * 0.08 else (math.cos(i * 2.4), math.sin(i * 2.4))
-                dist = size * 0.2 * e * (0.75 + 0.25 * (i % 3))
+                dist = size * 0.16 * e * (0.75 + 0.25 * (i % 3))
                 ox = c + gx + ux * dist
-                oy = c + gy + uy * dist + size * 0.12 * t * t  # and they drop a little as they go
+                oy = c + gy + uy * dist + size * 0.05 * t * t  # and they drop a little as they go
                 op = 1.0 if t < 0.45 else max(0.0, 1 - (t - 0.45) / 0.5)
                 if op <= 0.02:
                     continue

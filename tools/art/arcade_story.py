@@ -16,7 +16,8 @@ from svg import Doc, OUTLINE, PURPLE, pts_d, star_pts
 
 PX = 40.0
 FRONT_W, FRONT_H = 22 * PX, 24 * PX
-FIGURE_H = 780.0  # px from soles to the top of the head on the front picture
+# px from soles to the top of the head on the front picture; Brasko's top hat needs the headroom
+FIGURE_H = {None: 780.0, "brasko": 720.0}
 
 
 def held_upright(draw):
@@ -70,7 +71,7 @@ FRONTS = {
     "vordak": (dict(lean=-10, head=-14, legs=((-30, -10), (30, -12)), arms=((-165, 10), (105, 45)), tool=180, face="shout"), trophy),
     "mipsy": (dict(bob=-20, lean=22, head=-8, legs=((-40, -50), (-10, -60)), arms=((-80, 20), (85, 10)), tool=145, face="win"),
               None),
-    "tavik": (dict(lean=40, head=16, legs=((-10, -4), (16, -6)), arms=((-70, 10), (60, 20)), tool=20, face="happy"), None),
+    "tavik": (dict(lean=40, head=16, legs=((-10, -4), (16, -6)), arms=((-70, 10), (45, 20)), tool=0, face="happy"), None),
     "grumold": (dict(lean=-2, head=-4, legs=((-16, -6), (16, -6)), arms=((-30, 10), (8, 6)), tool=4, face="happy"), None),
     "senno": (dict(lean=2, head=4, legs=((-16, -8), (18, -10)), arms=((-10, 80), (40, 80)), tool=90, face="blink"), teacup),
     "lirra": (dict(lean=-2, head=-6, legs=((-16, -10), (18, -14)), arms=((-30, 50), (75, 25)), tool=125, face="win"), None),
@@ -82,7 +83,7 @@ FRONTS = {
 
 # where the figure stands across its picture, in px from the centre: the story drifts Vordak's picture
 # partly off the screen's right edge, so he stands left of his picture's middle
-OFFSET = {"vordak": -150, "tavik": 40, "mipsy": -70}
+OFFSET = {"vordak": -110, "tavik": 10, "mipsy": -70, "lirra": -50}
 
 
 def figure_extent(d):
@@ -113,7 +114,7 @@ def front_doc(d, p, tool):
         d = copy.copy(d)
         d.tool = tool
     below, above = figure_extent(d)
-    k = FIGURE_H / (below + above)
+    k = FIGURE_H.get(d.key, FIGURE_H[None]) / (below + above)
     hip_y = FRONT_H - 24 - below * k - p["bob"] * d.scale * k * (0 if p["bob"] > 0 else 1)
     cx = FRONT_W / 2
     # a warm glow behind the winner, and a ground shadow the bottom edge cuts through
@@ -128,7 +129,7 @@ def front_doc(d, p, tool):
                      stroke_linecap="round", opacity=0.9)
     if d.key == "tavik":  # the mirror twin takes its bow just behind him
         doc.raw_def("mirror", MIRROR)
-        doc.begin(transform="translate(%.1f %.1f) scale(%.3f)" % (cx - 200, hip_y - 40, k * 0.8), filter="url(#mirror)", opacity=0.9)
+        doc.begin(transform="translate(%.1f %.1f) scale(%.3f)" % (cx - 190, hip_y - 40, k * 0.8), filter="url(#mirror)", opacity=0.9)
         draw_fighter(doc, d, p, PURPLE, 0, 0)
         doc.end()
     doc.begin(transform="translate(%.1f %.1f) scale(%.3f)" % (cx + OFFSET.get(d.key, 0), hip_y, k))
