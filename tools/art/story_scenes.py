@@ -144,6 +144,11 @@ def orlan(doc):
             doc.line(gx + k * 12, GROUND - 420, gx + k * 12 - 4, GROUND - 330, stroke="#f4f4f4", stroke_width=6, stroke_linecap="round")
         doc.line(gx - 10, GROUND - 350, gx + 48, GROUND - 400, stroke="#f4f4f4", stroke_width=6, stroke_linecap="round")
     doc.path("M260 %d V%d M500 %d V%d" % (GROUND - 220, GROUND - 110, GROUND - 220, GROUND - 110), stroke=OUTLINE, stroke_width=12)
+    for k, x in enumerate((620, 680, 1240)):  # the kids' rackets, leaning on the fence until morning practice
+        doc.path("M%d %d L%d %d" % (x, GROUND - 116, x + 16, GROUND - 200), stroke=OUTLINE, stroke_width=12, stroke_linecap="round")
+        doc.path("M%d %d L%d %d" % (x, GROUND - 116, x + 16, GROUND - 200), stroke="#7a4a22", stroke_width=6, stroke_linecap="round")
+        doc.circle(x + 22, GROUND - 226, 26, fill=doc.radial("#e0b07a"), stroke=OUTLINE, stroke_width=5)
+        doc.circle(x + 22, GROUND - 226, 19, fill=("#e23a2e", "#3aa0d8", "#ffc21a")[k])
     for x, y in ((980, GROUND - 30), (640, GROUND + 20)):  # practice balls on the court
         doc.circle(x, y, 20, fill=doc.radial("#e23a2e"), stroke=OUTLINE, stroke_width=4)
     vignette(doc)
@@ -239,8 +244,14 @@ def mipsy(doc):
     for x, y, s, op in ((300, 620, 1.4, 1), (900, 700, 1.8, 1), (1600, 600, 1.5, 1), (1300, 470, 0.8, 0.7)):
         doc.path(blob_d(x, y, 260 * s, 90 * s, n=11, jitter=0.18, seed=int(x + y)), fill="#ffffff", opacity=op, stroke="#f0c8a0",
                  stroke_width=6)
-    doc.rect(0, GROUND - 10, W, H, fill="#fff6ea")
-    doc.path(blob_d(960, GROUND, 1200, 60, n=14, jitter=0.2, seed=9), fill="#fff6ea", stroke="#f0c8a0", stroke_width=6)
+    for x, y, r in ((760, GROUND - 20, 70), (860, GROUND - 40, 90), (1500, GROUND - 30, 80), (1620, GROUND - 10, 60)):
+        doc.circle(x, y, r, fill="#fffaf2", stroke="#f0c8a0", stroke_width=5)  # puffs of the cloud deck, half sunk in it
+    doc.rect(0, GROUND + 10, W, H, fill="#fff6ea")
+    doc.path(blob_d(960, GROUND + 20, 1200, 50, n=14, jitter=0.2, seed=9), fill="#fff6ea", stroke="#f0c8a0", stroke_width=6)
+    for k, x in enumerate((760, 830)):  # two parcels waiting for the next run: a stack of overdue books
+        doc.rect(x, GROUND - 120 + k * 10, 80, 70 - k * 10, rx=6, fill="#d9a066", stroke=OUTLINE, stroke_width=5)
+    for j, col in enumerate(("#c0392b", "#2e4a9e", "#47b04b")):
+        doc.rect(1480, GROUND - 80 - j * 26, 110 - j * 8, 24, rx=4, fill=col, stroke=OUTLINE, stroke_width=4)
     # the stand: a striped awning over a counter stacked with parcels, a lightning-bolt sign
     x0 = 180
     doc.rect(x0, GROUND - 260, 460, 240, fill="#6fe3b5", stroke=OUTLINE, stroke_width=8)
