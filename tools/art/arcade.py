@@ -15,7 +15,6 @@ from uikit import Inliner, slant, sparkle
 
 PX = 40.0
 KORVAN_RED = "#ff3048"
-KORVAN_DARK = "#8e1b2b"
 
 
 def world(reg, name, doc, rel, w, h, pivot=(0.5, 0.5)):
@@ -102,7 +101,7 @@ def bonus_portrait(reg):
     doc = Doc(200, 200)
     portrait_frame(doc, "#ff8a1a", ray_op=0.1)
     for r, col in ((62, "#ffffff"), (50, "#ff3d5a"), (37, "#ffffff"), (24, "#ff3d5a"), (11, "#ffffff")):
-        doc.circle(100, 78, r, fill=col, stroke=OUTLINE, stroke_width=5 if r == 62 else 0)
+        doc.circle(100, 78, r, fill=col)
     doc.circle(100, 78, 62, fill="none", stroke=OUTLINE, stroke_width=5)
     # the ball on its way in, with a speed streak
     doc.path("M24 40 L78 70", stroke="#ffffff", stroke_width=10, stroke_linecap="round", opacity=0.6)
@@ -138,8 +137,11 @@ def cover_shards(seed, size, n=3):
     return shards
 
 
-def reveal_frames(reg, stem, n, units, cover_units, col, dark, fill_top, fill_bottom, glyph, seed, boss=False):
-    """A burst that tears the covered portrait apart: a flash, cover shards flying off, a ring and sparks."""
+def reveal_frames(reg, stem, n, units, cover_units, col, cover_cols, seed, boss=False):
+    """A burst that tears the covered portrait apart: a flash, the cover's pieces (each with its bit of the
+    question mark) flying off, a ring and sparks. cover_cols: the cover's top and bottom colours."""
+    fill_top, fill_bottom = cover_cols
+    glyph = "?"
     size = units * PX
     c = size / 2
     cover = cover_units * PX
@@ -348,9 +350,9 @@ def build(reg):
     world(reg, "arcade_heading_plate", heading_plate(), "heading_plate", 24, 3.5)
     world(reg, "arcade_ladder_rail", ladder_rail(), "ladder_rail", 46, 5.5)
     bonus_portrait(reg)
-    reveal_frames(reg, "vfx_arcade_reveal", 7, 7.0, 4.0, "#ffd23a", "#3a3352", "#3a3352", "#140f22", "?", 3)
-    reveal_frames(reg, "vfx_arcade_reveal_korvan", 8, 9.0, 5.0, KORVAN_RED, KORVAN_DARK, "#5a0e1c", "#140609", "?", 11,
-                  boss=True)
+    # the covers' colours are those of the portrait covers (hud_avatar_cover_0/1)
+    reveal_frames(reg, "vfx_arcade_reveal", 7, 7.0, 4.0, "#ffd23a", ("#3a3352", "#140f22"), 3)
+    reveal_frames(reg, "vfx_arcade_reveal_korvan", 8, 9.0, 5.0, KORVAN_RED, ("#5a0e1c", "#140609"), 11, boss=True)
     for n in range(10):
         world(reg, "continue_digit_%d" % n, digit(n), "continue/digit_%d" % n, 8, 10)
     world(reg, "continue_label_plate", label_plate(False), "continue/label_plate", 22, 5)

@@ -64,7 +64,10 @@ trophy = held_upright(_trophy)
 teacup = held_upright(_teacup)
 
 
-# pose, replacement tool (None keeps the fighter's own), extras drawn behind the figure
+# each fighter's pose from its epilogue and the prop in its hand (None keeps its own tool): Orlan's racket
+# raised to count the swings, Pelka shrugging with her net, Vordak and Brasko with the trophy, Mipsy
+# zooming off on a delivery, Tavik bowing (his twin bows behind him), Grumold at ease, Senno with his tea,
+# Lirra with the annotated book, Felise pointing her staff at the stars she put back
 FRONTS = {
     "orlan": (dict(lean=-4, head=-8, legs=((-22, -12), (26, -16)), arms=((-150, 20), (100, 45)), tool=168, face="win"), None),
     "pelka": (dict(lean=-6, head=-10, legs=((-18, -14), (22, -20)), arms=((-75, -35), (80, 35)), tool=150, face="win"), None),
@@ -115,12 +118,13 @@ def front_doc(d, p, tool):
         d.tool = tool
     below, above = figure_extent(d)
     k = FIGURE_H.get(d.key, FIGURE_H[None]) / (below + above)
-    hip_y = FRONT_H - 24 - below * k - p["bob"] * d.scale * k * (0 if p["bob"] > 0 else 1)
+    hip_y = FRONT_H - 24 - below * k  # the pose's own bob still lifts a flyer off the ground
     cx = FRONT_W / 2
+    fx = cx + OFFSET.get(d.key, 0)
     # a warm glow behind the winner, and a ground shadow the bottom edge cuts through
-    doc.ellipse(cx, hip_y - above * k * 0.35, FRONT_W * 0.42, FRONT_H * 0.42, fill=doc.glow("#fff2c0", inner_op=0.35))
+    doc.ellipse(fx, hip_y - above * k * 0.35, FRONT_W * 0.4, FRONT_H * 0.42, fill=doc.glow("#fff2c0", inner_op=0.35))
     if not d.float:
-        doc.ellipse(cx, FRONT_H - 26, 150, 26, fill="#000000", opacity=0.25)
+        doc.ellipse(fx, FRONT_H - 26, 150, 26, fill="#000000", opacity=0.25)
     else:  # a flyer zooms in: streaks behind it instead of a shadow
         for j, y in enumerate((0.34, 0.46, 0.58)):
             doc.path("M%.1f %.1f H%.1f" % (60 + 40 * j, FRONT_H * y, cx - 150), stroke="#ffffff", stroke_width=12,
@@ -132,7 +136,7 @@ def front_doc(d, p, tool):
         doc.begin(transform="translate(%.1f %.1f) scale(%.3f)" % (cx - 190, hip_y - 40, k * 0.8), filter="url(#mirror)", opacity=0.9)
         draw_fighter(doc, d, p, PURPLE, 0, 0)
         doc.end()
-    doc.begin(transform="translate(%.1f %.1f) scale(%.3f)" % (cx + OFFSET.get(d.key, 0), hip_y, k))
+    doc.begin(transform="translate(%.1f %.1f) scale(%.3f)" % (fx, hip_y, k))
     draw_fighter(doc, d, p, PURPLE, 0, 0)
     if d.key == "grumold":
         head_again(doc, d, p)
