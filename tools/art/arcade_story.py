@@ -1,4 +1,4 @@
-"""The ending story's pictures: for every fighter (ids 0-9) a backdrop of its
+"""The ending story's pictures: for every fighter (ids 0-10) a backdrop of its
 epilogue at or near its home planet, without the fighter, and the fighter
 itself in a victory pose drawn large on a transparent picture.
 
@@ -67,7 +67,8 @@ teacup = held_upright(_teacup)
 # each fighter's pose from its epilogue and the prop in its hand (None keeps its own tool): Orlan's racket
 # raised to count the swings, Pelka shrugging with her net, Vordak and Brasko with the trophy, Mipsy
 # zooming off on a delivery, Tavik bowing (his twin bows behind him), Grumold at ease, Senno with his tea,
-# Lirra with the annotated book, Felise pointing her staff at the stars she put back
+# Lirra with the annotated book, Felise pointing her staff at the stars she put back, and Korvan, head
+# bowed, holding his own blade up like a pupil at his first lesson
 FRONTS = {
     "orlan": (dict(lean=-4, head=-8, legs=((-22, -12), (26, -16)), arms=((-150, 20), (100, 45)), tool=168, face="win"), None),
     "pelka": (dict(lean=-6, head=-10, legs=((-18, -14), (22, -20)), arms=((-75, -35), (80, 35)), tool=150, face="win"), None),
@@ -81,12 +82,13 @@ FRONTS = {
     "brasko": (dict(lean=-8, head=-10, legs=((-24, -8), (28, -10)), arms=((-100, -25), (115, 0)), tool=180, face="win",
                     fx=("sparkle",)), trophy),
     "felise": (dict(lean=-8, head=-16, legs=((-16, -10), (18, -14)), arms=((-20, 50), (110, 40)), tool=150, face="blink"), None),
+    "korvan": (dict(lean=4, head=10, legs=((-16, -10), (18, -14)), arms=((20, 60), (40, 50)), tool=165, face="happy"), None),
 }
 
 
 # where the figure stands across its picture, in px from the centre: the story drifts Vordak's picture
 # partly off the screen's right edge, so he stands left of his picture's middle
-OFFSET = {"vordak": -110, "tavik": 10, "mipsy": -70, "lirra": -50}
+OFFSET = {"vordak": -110, "tavik": 10, "mipsy": -70, "lirra": -50, "korvan": -40}
 
 
 def figure_extent(d):
@@ -145,7 +147,7 @@ def front_doc(d, p, tool):
 
 
 def build_story(reg, world):
-    for fid, d in enumerate(designs()[:10]):
+    for fid, d in enumerate(designs()):
         kw, tool = FRONTS[d.key]
         p = pose(**kw)
         world(reg, "story_front_%d" % fid, front_doc(d, p, tool), "story/front_%d" % fid, 22, 24)

@@ -488,5 +488,36 @@ def felise(doc):
     vignette(doc)
 
 
+def korvan(doc):
+    """The arena above Neptune the morning after: the Cup's banners still up, a practice target set out
+    where the fighters showed Korvan their moves, the planet vast below."""
+    sky(doc, [(0, "#040a26"), (0.55, "#12307a"), (1, "#3a8ad0")])
+    stars(doc, 120, 41, 520)
+    planet(doc, 1500, 1180, 700, "#3a6cf0", bands=((-0.9, 0.04, "#7ab0ff"), (-0.78, 0.03, "#2a50c0"), (-0.66, 0.05, "#5a90ff")))
+    glow(doc, 1500, 480, 700, 120, "#9ad0ff", 0.4)
+    # the arena's floating deck and its empty stands
+    doc.path("M80 %d H1840 L1700 %d Q960 %d 220 %d Z" % (GROUND - 30, GROUND + 90, GROUND + 190, GROUND + 90), fill="#2a3a6a",
+             stroke=OUTLINE, stroke_width=8)
+    doc.rect(80, GROUND - 50, 1760, 30, rx=10, fill="#4a5a9a", stroke=OUTLINE, stroke_width=6)
+    for k in range(3):
+        y = GROUND - 330 + k * 80
+        doc.path("M%d %d H%d L%d %d H%d Z" % (100 + k * 20, y, 640 - k * 20, 660 - k * 20, y + 70, 80 + k * 20), fill=("#3a4a80", "#34437a", "#2e3c70")[k],
+                 stroke=OUTLINE, stroke_width=5)
+    # the Cup's banners: purple and yellow, each with the trophy's star
+    for k, (x, col) in enumerate(((760, PURPLE), (1200, YELLOW), (1640, PURPLE))):
+        doc.path("M%d 80 V%d" % (x, GROUND - 50), stroke=OUTLINE, stroke_width=12)
+        doc.path("M%d 110 h140 v190 l-70 -40 l-70 40 Z" % x, fill=col, stroke=OUTLINE, stroke_width=6, stroke_linejoin="round")
+        doc.path(pts_d(star_pts(x + 70, 190, 34, 14)), fill="#ffffff", stroke=OUTLINE, stroke_width=3)
+    # the practice target, and practice balls where the lessons were
+    tx, ty = 420, GROUND - 150
+    doc.rect(tx - 8, ty, 16, 100, fill="#5a3418", stroke=OUTLINE, stroke_width=4)
+    for r, col in ((90, "#ffffff"), (70, "#ff3d5a"), (50, "#ffffff"), (30, "#ff3d5a"), (12, "#ffffff")):
+        doc.circle(tx, ty - 40, r, fill=col)
+    doc.circle(tx, ty - 40, 90, fill="none", stroke=OUTLINE, stroke_width=6)
+    for x, y in ((560, GROUND - 40), (640, GROUND - 60), (300, GROUND - 50)):
+        doc.circle(x, y, 20, fill=doc.radial("#e23a2e"), stroke=OUTLINE, stroke_width=4)
+    vignette(doc)
+
+
 SCENES = {"orlan": orlan, "pelka": pelka, "vordak": vordak, "mipsy": mipsy, "tavik": tavik, "grumold": grumold, "senno": senno,
-          "lirra": lirra, "brasko": brasko, "felise": felise}
+          "lirra": lirra, "brasko": brasko, "felise": felise, "korvan": korvan}
