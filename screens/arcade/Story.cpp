@@ -112,7 +112,7 @@ void Story::FixedUpdate() {
   counter = 0;
   if (engine::Text* t = TextOf(textStory)) {
     t->text = story.substr(0, utf8::Prefix(story, curChar));
-    if (TextData::instance && TextData::instance->IsArabText()) t->alignment = engine::TextAnchor::MiddleRight;
+    if (TextData::instance && TextData::instance->IsArabText()) t->alignment = engine::TextAnchor::UpperRight;
   }
   ++curChar;
 }
@@ -141,8 +141,9 @@ void BuildStory(engine::Runtime& rt) {
     screen.textChara[static_cast<size_t>(i)] =
         &setup::Label("Speaker" + std::to_string(i), panel, {i ? 560.f : -560.f, 110}, {600, 60}, "", 40)
              .gameObject();
-  engine::Text& text = setup::Label("StoryText", panel, {0, -6}, {1640, 220}, "", 46);
-  text.alignment = engine::TextAnchor::MiddleLeft;
+  // Top-aligned, so the first line stays put when the typing wraps to a second.
+  engine::Text& text = setup::Label("StoryText", panel, {0, -24}, {1640, 190}, "", 46);
+  text.alignment = engine::TextAnchor::UpperLeft;
   screen.textStory = &text.gameObject();
   screen.arrow = &ui::Image("Arrow", panel, {880, -90}, {56, 56}, arcade_art::kStoryArrow).gameObject();
   // The arrow picture points right; the "more" arrow points down.

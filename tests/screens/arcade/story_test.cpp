@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Text.h"
+#include "persist/SaveData.h"
 #include "persist/TextData.h"
 #include "screens/arcade/StoryImage.h"
 #include "tests/screens/arcade/ArcadeFixture.h"
@@ -59,6 +60,20 @@ TEST_F(StoryTest, AfterTheLastLineAPressLeavesForTheMainMenu) {
   EXPECT_FALSE(s.isActive);
   Seconds(0.4f + 1.2f + 0.1f);
   EXPECT_EQ(loads_["MainMenu"], 1);
+}
+
+// Arabic is typed from the right; the other languages from the left.
+TEST_F(StoryTest, ArabicIsTypedRightAligned) {
+  for (const char* language : {"ar", "en"}) {
+    SCOPED_TRACE(language);
+    tumbleberry::CreatePersistentManagers(rt_);
+    tumbleberry::SaveData::instance->data.language = language;
+    tumbleberry::TextData::instance->LoadTextData();
+    Story& s = Ending(9, {"line"});
+    Seconds(0.3f);
+    bool right = s.textStory->GetComponent<engine::Text>()->alignment == engine::TextAnchor::UpperRight;
+    EXPECT_EQ(right, std::string(language) == "ar");
+  }
 }
 
 TEST_F(StoryTest, InputBeforeTheTellingStartsIsIgnored) {
