@@ -19,7 +19,8 @@ engine::Text& Line(const char* name, engine::GameObject* canvas, float y, float 
 void BuildCreditsScene(engine::Runtime& rt) {
   engine::GameObject* canvas = BuildFrontBackdrop(rt, "Credits");
   CreditData& credits = canvas->AddComponent<CreditData>();
-  // The logos and their caption, then the credits in the same middle band.
+  // The logos and their caption, then the credits, read on one darker band.
+  ui::Image("Band", canvas, {0, 0}, {1920, 620}, "credits_band");
   credits.logoHolder = &ui::Image("Logo", canvas, {0, 70}, {960, 480}, credits.QuillonLogo);
   credits.developText = &Line("DevelopText", canvas, -230, 90, 60);
   credits.studioText = &Line("StudioText", canvas, 190, 110, 72);

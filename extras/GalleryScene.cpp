@@ -79,10 +79,11 @@ void BuildViewer(Gallery& screen, GameObject* canvas) {
   const float px = Gallery::VIEWPX;
   screen.artwork = &ui::Image("Artwork", view, {0, 0}, {Gallery::maxWidth * px, Gallery::maxHeight * px}, "gallery_0");
 
-  engine::Text& title = ui::Text("Title", view, {0, 440}, {1700, 120}, 60, true);
+  engine::Image& plate = ui::Image("TitlePlate", view, {0, 450}, {1400, 110}, "ui_gallery_title");
+  engine::Text& title = ui::Text("Title", &plate.gameObject(), {0, 4}, {1320, 100}, 60, true);
   title.wrap = false;
   screen.title = &title;
-  screen.UI.emplace_back(&title.gameObject());
+  screen.UI.emplace_back(&plate.gameObject());
 
   engine::Image& strip = ui::Image("CreditStrip", view, {Gallery::hidePosAuthor * px, -380}, {800, 96}, "ui_gallery_credit");
   engine::Text& author = ui::Text("Author", &strip.gameObject(), {40, 0}, {640, 80}, 42, true);
