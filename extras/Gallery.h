@@ -35,7 +35,7 @@ class Gallery : public Screen {
   static constexpr float LEAVEX = 30;
   static constexpr float ENTERX = 40;
   // Texts sized in the text layer's sizes (130-200) are drawn at this share.
-  static constexpr float TEXTSCALE = 0.3f;
+  static constexpr float TEXTSCALE = 0.36f;
 
   std::array<engine::Ref<engine::Image>, SLOTS> thumbnails;
   std::array<engine::ObjectRef, SLOTS> frameMask;
