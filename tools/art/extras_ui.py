@@ -94,9 +94,20 @@ def gallery_title():
     return doc
 
 
+def new_badge():
+    """The mark of a picture not yet looked at: sparkles, no word, so it reads in every language."""
+    doc = Doc(90, 44)
+    doc.rect(3, 3, 84, 38, rx=19, fill=doc.linear([(0, "#ff6f7f"), (1, "#d0203a")]), stroke=OUTLINE, stroke_width=4)
+    doc.poly(star_pts(45, 22, 17, 5, 4), fill="#ffffff", stroke=OUTLINE, stroke_width=2.5, stroke_linejoin="round")
+    for x in (22, 68):
+        doc.poly(star_pts(x, 22, 8, 2.6, 4), fill="#ffeb04", stroke=OUTLINE, stroke_width=1.5, stroke_linejoin="round")
+    return doc
+
+
 def build(reg):
     reg.sprite("credits_logo_quillon", quill_logo(), "credits/logo_quillon", (800, 400), ui=True)
     reg.sprite("credits_logo_parvel", parvel_logo(), "credits/logo_parvel", (800, 400), ui=True)
     reg.sprite("credits_band", credits_band(), "credits/band", (1920, 620), ui=True)
     reg.sprite("ui_gallery_credit", gallery_credit(), "gallery/credit", (800, 96), ui=True)
     reg.sprite("ui_gallery_title", gallery_title(), "gallery/title", (1400, 110), ui=True)
+    reg.sprite("ui_gallery_new", new_badge(), "gallery/new", (90, 44), ui=True)
