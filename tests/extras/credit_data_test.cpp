@@ -120,13 +120,23 @@ TEST_F(CreditsTest, TheFirstHeadingIsLightBlueAndEveryLaterOneGreen) {
   EXPECT_GT(menuAt_, 0) << "back to the menu after the last line";
 }
 
-TEST_F(CreditsTest, APressOnTheFirstLogoBringsTheSecondAtOnce) {
-  Open(kThreeSections);
-  Run(1);
-  Press();
-  EXPECT_EQ(screen()->logoHolder.get()->sprite, "credits_logo_parvel");
-  Run(3);  // the rest of the first logo's time
-  EXPECT_EQ(crew(), (std::vector<std::string>{"A"})) << "the credits start with the first line";
+TEST_F(CreditsTest, APressOrATapOnTheFirstLogoBringsTheSecondAtOnce) {
+  for (bool tap : {false, true}) {
+    SCOPED_TRACE(tap ? "tap" : "key");
+    shown_.clear();
+    Open(kThreeSections);
+    Run(1);
+    if (tap) {
+      input_->SetTouches({{0, {300, 200}, engine::Touch::Began}});
+      Step(1);
+      input_->SetTouches({{0, {300, 200}, engine::Touch::Ended}});
+    } else {
+      Press();
+    }
+    EXPECT_EQ(screen()->logoHolder.get()->sprite, "credits_logo_parvel");
+    Run(3);  // the rest of the first logo's time
+    EXPECT_EQ(crew(), (std::vector<std::string>{"A"})) << "the credits start with the first line";
+  }
 }
 
 TEST_F(CreditsTest, APressOnTheSecondLogoOrBetweenLinesShowsTheNextLineUnseen) {
