@@ -15,6 +15,7 @@
 #include "screens/options/OptionsScene.h"
 #include "screens/options/SelectLanguage.h"
 #include "screens/setup/BattleSettings.h"
+#include "screens/setup/CharSelect.h"
 #include "screens/setup/StageSelect.h"
 #include "screens/setup/TeamSelect.h"
 
@@ -33,7 +34,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"CharSelect", "ArcadeEnemy", "Continue", "Story", "Gallery", "Credits"})
+  for (const char* menu : {"ArcadeEnemy", "Continue", "Story", "Gallery", "Credits"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
     MatchStart match;
@@ -49,6 +50,7 @@ void RegisterScenes(engine::Runtime& rt) {
   scenes.Register("BattleSettings", withManagers(BuildBattleSettings));
   scenes.Register("TeamSelect", withManagers(BuildTeamSelect));
   scenes.Register("StageSelect", withManagers(BuildStageSelect));
+  scenes.Register("CharSelect", withManagers(BuildCharSelect));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 
