@@ -147,5 +147,46 @@ TEST(VersusPathTest, TheBoothLobbyGoesStraightToStageSelectAndOnToTheMatch) {
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"Title", "StageSelect", "CharSelect", "Gameplay"}));
 }
 
+TEST(VersusPathTest, FourPeopleOnTwoKeyboardSetsAndTwoPadsSetUpATwoAgainstTwo) {
+  // 2v2 on battle settings; the pads come in on character select, which
+  // sends everyone back to team select to take their sides.
+  const char* script =
+      "150 key tap W\n180 key tap W\n210 key tap D\n240 key tap S\n270 key tap S\n300 key tap K\n"
+      "540 key tap K\n"
+      "850 pad 1 plug\n850 pad 2 plug\n"
+      "1080 key tap A\n1080 key tap Right\n1080 pad 1 axis 0 -1\n1080 pad 2 axis 0 1\n1081 pad 1 axis 0 0\n1081 pad 2 axis 0 0\n"
+      "1140 key tap K\n"
+      "1380 key tap K\n"
+      "1660 pad 1 axis 0 -1\n1660 pad 2 axis 0 1\n1661 pad 1 axis 0 0\n1661 pad 2 axis 0 0\n"
+      "1700 key tap K\n1700 key tap .\n1700 pad 1 tap 0\n1700 pad 2 tap 0\n";
+  Watch watch;
+  ScriptedGame game;
+  ScriptedRun run = game.Run(script, 2000, {"--scene", "BattleSettings"}, std::ref(watch));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BattleSettings", "StageSelect", "CharSelect", "TeamSelect",
+                                                    "StageSelect", "CharSelect", "Gameplay"}));
+  EXPECT_EQ(watch.setup, "versus 1 rounds 2 mode 0 planet 0"
+                         " | team 1 id 0 P1 char 2 level 0 music ORIGINAL | team 1 id 2 P3 char 4 level 0 music ORIGINAL"
+                         " | team -1 id 1 P2 char 8 level 0 music ORIGINAL | team -1 id 3 P4 char 1 level 0 music ORIGINAL");
+}
+
+TEST(VersusPathTest, TapsChooseOnThePortraitsTheLevelArrowsAndTheRibbon) {
+  // Canvas (x, y) is view (960 + x, 540 - y): TAVIK's portrait (-360, -200),
+  // PELKA's (540, -200), the yellow level's right arrow (760, 194), the
+  // ribbon's confirm hint (330, -498).
+  const char* script =
+      "300 tap 600 740\n330 tap 600 740\n"
+      "370 tap 1500 740\n400 tap 1500 740\n"
+      "440 tap 1720 346\n"
+      "480 tap 1290 1038\n";
+  Watch watch;
+  ScriptedGame game;
+  ScriptedRun run = game.Run(script, 700, {"--scene", "CharSelect", "--touch"}, std::ref(watch));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"CharSelect", "Gameplay"}));
+  EXPECT_EQ(watch.setup, "versus 0 rounds 2 mode 0 planet 0 | team 1 id 0 P1 char 4 level 0 music ORIGINAL"
+                         " | team -1 id -1 P0 char 1 level 2 music ORIGINAL");
+}
+
 }  // namespace
 }  // namespace versus_path_test
