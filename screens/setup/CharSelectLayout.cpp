@@ -76,7 +76,10 @@ void BuildSlot(CharSelect& screen, engine::GameObject* canvas, int slotIdx, Slot
 
   engine::GameObject* plate = &ui::Image("NamePlate", group, {0, 0}, {560, 120}, "charselect_name_plate_" + team).gameObject();
   slot.textName = &setup::Label("Name", plate, {0, 4}, {520, 100}, "", 58).gameObject();
-  slot.textControl = &setup::Label("Control", group, {side == 0 ? -236.f : 236.f, 80}, {140, 56}, "", 40).gameObject();
+  engine::Text& control = setup::Label("Control", group, {side == 0 ? -236.f : 236.f, 80}, {140, 56}, "", 40);
+  // "P1" and "COM" read left to right in every language.
+  control.rightToLeft = false;
+  slot.textControl = &control.gameObject();
 
   engine::GameObject* ready = &ui::Image("Ready", group, {0, 128}, {300, 84}, "charselect_ready_" + team).gameObject();
   engine::Text& readyText = setup::Label("Text", ready, {40, 0}, {210, 70}, CharSelectText(1, "READY!"), 38);
@@ -86,7 +89,9 @@ void BuildSlot(CharSelect& screen, engine::GameObject* canvas, int slotIdx, Slot
 
   engine::GameObject* level = &ui::Image("BotLevel", group, {0, 240}, {320, 96}, "charselect_level_plate_" + team).gameObject();
   auto& bl = level->AddComponent<BotLevel>();
-  bl.textLevel = &setup::Label("Level", level, {0, 16}, {300, 50}, "LVL: 1", 38).gameObject();
+  engine::Text& levelText = setup::Label("Level", level, {0, 16}, {300, 50}, "LVL: 1", 38);
+  levelText.rightToLeft = false;
+  bl.textLevel = &levelText.gameObject();
   for (int i = 0; i < 5; ++i)
     bl.pips.emplace_back(&ui::Image("Pip" + std::to_string(i), level, {-80.f + 40.f * static_cast<float>(i), -24}, {36, 36},
                                     "charselect_level_pip_" + team + "_0")
