@@ -127,6 +127,9 @@ TEST_F(CharSelectTest, OnePersonAndThreeComputersChooseInTurn) {
   EXPECT_EQ(y1->botLevel, 5);
   EXPECT_EQ(Ava(2).state, MyAvatar::ONPURPLEYELLOW) << "both teams on one portrait";
   EXPECT_FALSE(cs.isActive);
+  EXPECT_TRUE(cs.vfxVs->activeSelf()) << "the VS burst";
+  const auto& played = tumbleberry::SoundManager::instance->playedSfx();
+  EXPECT_NE(std::find(played.begin(), played.end(), tumbleberry::SoundManager::instance->sfxVersus), played.end());
   Seconds(3);
   EXPECT_EQ(loads_["Gameplay"], 1);
 }
