@@ -1,8 +1,6 @@
 #include "app/SceneList.h"
 
-#include <string>
 
-#include "app/MatchStart.h"
 #include "engine/core/Runtime.h"
 #include "extras/CreditData.h"
 #include "extras/Gallery.h"
@@ -14,12 +12,12 @@
 #include "screens/arcade/Story.h"
 #include "screens/front/BootScene.h"
 #include "screens/front/MainMenuScene.h"
-#include "screens/front/StandInTitle.h"
 #include "screens/front/Thanks.h"
 #include "screens/front/TitleScene.h"
 #include "screens/options/OptionsScene.h"
 #include "screens/options/SelectLanguage.h"
 #include "screens/setup/BattleSettings.h"
+#include "screens/setup/CharSelect.h"
 #include "screens/setup/StageSelect.h"
 #include "screens/setup/TeamSelect.h"
 
@@ -36,15 +34,6 @@ void RegisterScenes(engine::Runtime& rt) {
       build(r);
     };
   };
-  // Menu screens this build does not have yet show the stand-in title,
-  // which starts a match against the computer.
-  for (const char* menu : {"CharSelect"})
-    scenes.Register(menu, withManagers(BuildStandInTitle));
-  StandInTitle::prepareMatch = [] {
-    MatchStart match;
-    std::string error;
-    return ParseMatchStart({}, match, error) && ApplyMatchStart(match, error);
-  };
   scenes.Register("Opening", withManagers(BuildOpeningScene));
   scenes.Register("SelectLanguageFirst", withManagers(BuildSelectLanguageScene));
   scenes.Register("Title", withManagers(BuildTitleScene));
@@ -56,6 +45,7 @@ void RegisterScenes(engine::Runtime& rt) {
   scenes.Register("BattleSettings", withManagers(BuildBattleSettings));
   scenes.Register("TeamSelect", withManagers(BuildTeamSelect));
   scenes.Register("StageSelect", withManagers(BuildStageSelect));
+  scenes.Register("CharSelect", withManagers(BuildCharSelect));
   scenes.Register("ArcadeEnemy", withManagers(BuildArcadeEnemy));
   scenes.Register("Continue", withManagers(BuildContinue));
   scenes.Register("Story", withManagers(BuildStory));
