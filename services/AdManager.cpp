@@ -157,7 +157,7 @@ void AdManager::ImpressionRevenue(const AdImpression& impression) {
   using Corvane::Constant;
   // A revenue the service got wrong (not a number) would poison the running total for good.
   if (!std::isfinite(impression.revenue)) return;
-  Constant::LogAnalyticsEvent("Ad_Impression_Revenue", {Constant::MakeParam(kValueParam, impression.revenue),
+  Constant::LogEventWithParams("Ad_Impression_Revenue", {Constant::MakeParam(kValueParam, impression.revenue),
                                                         Constant::MakeParam(kCurrencyParam, "USD"),
                                                         Constant::MakeParam("precisionType", impression.precision),
                                                         Constant::MakeParam("adNetwork", impression.adNetwork),
@@ -167,7 +167,7 @@ void AdManager::ImpressionRevenue(const AdImpression& impression) {
   auto end = std::to_chars(text, text + sizeof text, adsValueCache).ptr;
   if (engine::PreferenceStore::HasCurrent())
     engine::PreferenceStore::Current().SetString(VALUECACHE, std::string(text, end));
-  Constant::LogAnalyticsEvent("Total_Ads_Revenue", {Constant::MakeParam(kValueParam, adsValueCache),
+  Constant::LogEventWithParams("Total_Ads_Revenue", {Constant::MakeParam(kValueParam, adsValueCache),
                                                     Constant::MakeParam(kCurrencyParam, "USD")});
 }
 

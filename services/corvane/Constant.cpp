@@ -8,16 +8,17 @@ void Constant::SendUserProperty(const std::string& name, const std::string& prop
   AnalyticsLog::Write({{"user_property", name}, {"value", property}});
 }
 
-void Constant::LogAnalyticsEvent(const std::string& eventName) { LogAnalyticsEvent(eventName, std::vector<AnalyticsParam>{}); }
+void Constant::LogAnalyticsEvent(const std::string& eventName) { LogEventWithParams(eventName, {});
+}
 
 void Constant::LogAnalyticsEvent(const std::string& eventName,
                                  const std::vector<std::pair<std::string, std::string>>& pairs) {
   std::vector<AnalyticsParam> params;
   for (const auto& [name, value] : pairs) params.push_back(MakeParam(name, value));
-  LogAnalyticsEvent(eventName, params);
+  LogEventWithParams(eventName, params);
 }
 
-void Constant::LogAnalyticsEvent(const std::string& eventName, const std::vector<AnalyticsParam>& params) {
+void Constant::LogEventWithParams(const std::string& eventName, const std::vector<AnalyticsParam>& params) {
   nlohmann::ordered_json p = nlohmann::ordered_json::object();
   for (const AnalyticsParam& param : params)
     std::visit([&](const auto& v) { p[param.name] = v; }, param.value);

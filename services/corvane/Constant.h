@@ -28,7 +28,8 @@ class Constant {
   // String parameters, in the order given.
   static void LogAnalyticsEvent(const std::string& eventName,
                                 const std::vector<std::pair<std::string, std::string>>& pairs);
-  static void LogAnalyticsEvent(const std::string& eventName, const std::vector<AnalyticsParam>& params);
+  // Parameters of any kind (MakeParam), in the order given.
+  static void LogEventWithParams(const std::string& eventName, const std::vector<AnalyticsParam>& params);
   static void LogAdsImpression(bool isRewarded, const std::string& adPosition, bool adStatus);
 };
 
