@@ -26,14 +26,12 @@ bool IsId(const nlohmann::json& e) {
 
 void DesktopNotificationBackend::Start(int id, const std::string& title, const std::string& text, int delaySeconds,
                                        const std::string& callback, bool /*special*/) {
-  Arrive();
   std::vector<Pending> list = Read();
   list.push_back({{id, title, text, callback}, WallClock::Current().LocalNow() + delaySeconds});
   Write(list);
 }
 
 void DesktopNotificationBackend::CancelScheduled(int id) {
-  Arrive();
   std::vector<Pending> list = Read();
   auto end = std::remove_if(list.begin(), list.end(), [id](const Pending& p) { return p.reminder.id == id; });
   if (end == list.end()) return;
@@ -41,32 +39,24 @@ void DesktopNotificationBackend::CancelScheduled(int id) {
   Write(list);
 }
 
-std::string DesktopNotificationBackend::TakeLaunchCallback() {
-  Arrive();
-  return std::exchange(launchCallback_, {});
-}
+std::string DesktopNotificationBackend::TakeLaunchCallback() { return std::exchange(launchCallback_, {}); }
 
 std::vector<Reminder> DesktopNotificationBackend::TakeDue() {
-  Arrive();
-  return std::exchange(due_, {});
-}
-
-void DesktopNotificationBackend::Arrive() {
-  if (arrived_) return;
-  arrived_ = true;
-  std::vector<Pending> list = Read();
-  int64_t now = WallClock::Current().LocalNow();
   std::vector<Pending> later;
   std::vector<Pending> came;
-  for (Pending& p : list) (p.due <= now ? came : later).push_back(std::move(p));
-  if (came.empty()) return;
+  int64_t now = WallClock::Current().LocalNow();
+  for (Pending& p : Read()) (p.due <= now ? came : later).push_back(std::move(p));
+  std::vector<Reminder> due;
+  if (came.empty()) return due;
   std::stable_sort(came.begin(), came.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
   for (Pending& p : came) {
     engine::LogDiagnostic("reminder due " + WallClock::Format(p.due) + ": " + p.reminder.title + ": " + p.reminder.text);
-    due_.push_back(std::move(p.reminder));
+    due.push_back(std::move(p.reminder));
   }
-  launchCallback_ = due_.back().callback;
+  // The player came back after the latest of them.
+  launchCallback_ = due.back().callback;
   Write(later);
+  return due;
 }
 
 std::vector<DesktopNotificationBackend::Pending> DesktopNotificationBackend::Read() const {

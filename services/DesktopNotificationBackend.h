@@ -20,7 +20,9 @@ class DesktopNotificationBackend : public NotificationBackend {
   void CancelScheduled(int id) override;
   // A desktop shows nothing that would need removing.
   void ClearShown() override {}
+  // The callback of the latest reminder the last TakeDue found.
   std::string TakeLaunchCallback() override;
+  // Moves what is due out of the stored list.
   std::vector<Reminder> TakeDue() override;
 
  private:
@@ -30,11 +32,6 @@ class DesktopNotificationBackend : public NotificationBackend {
   };
   std::vector<Pending> Read() const;
   void Write(const std::vector<Pending>& list) const;
-  // Moves what is due out of the stored list, once per run.
-  void Arrive();
-
-  bool arrived_ = false;
-  std::vector<Reminder> due_;
   std::string launchCallback_;
 };
 

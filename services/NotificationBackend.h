@@ -25,10 +25,10 @@ class NotificationBackend {
                      const std::string& callback, bool special) = 0;
   virtual void CancelScheduled(int id) = 0;
   virtual void ClearShown() = 0;
-  // The callback text the game was opened with, once; empty when none.
-  virtual std::string TakeLaunchCallback() = 0;
   // Reminders that came due while the game was away, oldest first, once.
   virtual std::vector<Reminder> TakeDue() = 0;
+  // The callback text the game was opened with, once; empty when none. Asked after TakeDue.
+  virtual std::string TakeLaunchCallback() = 0;
 };
 
 }  // namespace tumbleberry
