@@ -35,21 +35,20 @@ AdService& AdManager::Service() {
   return injected ? *injected : desktop;
 }
 
-std::string AdManager::ReadAdsId() {
+std::string AdManager::ReadAdsId(std::string* problem) {
   nlohmann::json j;
   std::string file;
   std::string error;
-  if (!engine::Resources::Exists(SETTINGS)) return DEFAULTADSID;
-  if (!engine::LoadJson(SETTINGS, j, file, error)) {
-    engine::Log(error + "; the default ad key is used");
-    return DEFAULTADSID;
+  if (!engine::Resources::Exists(SETTINGS)) {
+    error = std::string(SETTINGS) + ".json: missing";
+  } else if (engine::LoadJson(SETTINGS, j, file, error)) {
+    auto it = j.is_object() ? j.find("adsID") : j.end();
+    if (it != j.end() && it->is_string() && !it->get<std::string>().empty()) return it->get<std::string>();
+    error = file + ": adsID: must be a text that is not empty";
   }
-  auto it = j.is_object() ? j.find("adsID") : j.end();
-  if (it == j.end() || !it->is_string() || it->get<std::string>().empty()) {
-    engine::Log(file + ": adsID: is not a text; the default ad key is used");
-    return DEFAULTADSID;
-  }
-  return it->get<std::string>();
+  if (problem) *problem = error;
+  else engine::Log(error + "; the default ad key is used");
+  return DEFAULTADSID;
 }
 
 void AdManager::Awake() { engine::KeepFirstInstance(instance, *this); }

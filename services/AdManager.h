@@ -58,7 +58,8 @@ class AdManager : public engine::Component {
   static void UseService(AdService* service);
   static AdService& Service();
   // The application key of the settings file, else the default; never logged.
-  static std::string ReadAdsId();
+  // A file it cannot use is logged, or handed to `problem` when given.
+  static std::string ReadAdsId(std::string* problem = nullptr);
 
  private:
   void InitAds();

@@ -107,13 +107,17 @@ TEST_F(AdManagerTest, TheServiceStartsWithTheSettingAndRetriesAFailedLoadTwice) 
 TEST_F(AdManagerTest, TheAdKeyComesFromTheSettingsFileAndIsNeverLogged) {
   testing_support::AssetCopy assets;
   assets.dir().Write("GameData/services.json", R"({"adsID": "k3y-from-file"})");
-  EXPECT_EQ(AdManager::ReadAdsId(), "k3y-from-file");
+  std::string problem;
+  EXPECT_EQ(AdManager::ReadAdsId(&problem), "k3y-from-file");
+  EXPECT_EQ(problem, "");
   for (const char* bad : {"{", R"({"adsID": 7})", R"({"adsID": ""})", "[]"}) {
     assets.dir().Write("GameData/services.json", bad);
-    EXPECT_EQ(AdManager::ReadAdsId(), AdManager::DEFAULTADSID) << bad;
+    EXPECT_EQ(AdManager::ReadAdsId(&problem), AdManager::DEFAULTADSID) << bad;
+    EXPECT_EQ(problem.rfind("GameData/services.json: ", 0), 0u) << problem;
   }
   std::filesystem::remove(assets.dir() / "GameData/services.json");
-  EXPECT_EQ(AdManager::ReadAdsId(), AdManager::DEFAULTADSID);
+  EXPECT_EQ(AdManager::ReadAdsId(&problem), AdManager::DEFAULTADSID);
+  EXPECT_EQ(problem, "GameData/services.json: missing");
 
   // A whole start with the desktop service, its log kept.
   assets.dir().Write("GameData/services.json", R"({"adsID": "k3y-from-file"})");
