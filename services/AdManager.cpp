@@ -1,5 +1,6 @@
 #include "services/AdManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -156,18 +157,19 @@ void AdManager::ImpressionRevenue(const AdImpression& impression) {
   using Corvane::Constant;
   // A revenue the service got wrong (not a number) would poison the running total for good.
   if (!std::isfinite(impression.revenue)) return;
-  Constant::LogEventWithParams("Ad_Impression_Revenue", {Constant::MakeParam(kValueParam, impression.revenue),
-                                                        Constant::MakeParam(kCurrencyParam, "USD"),
-                                                        Constant::MakeParam("precisionType", impression.precision),
-                                                        Constant::MakeParam("adNetwork", impression.adNetwork),
-                                                        Constant::MakeParam("adFormat", impression.adUnit)});
+  Constant::LogEventWithParams("Ad_Impression_Revenue",
+                               {Constant::MakeParam(kValueParam, impression.revenue),
+                                Constant::MakeParam(kCurrencyParam, "USD"),
+                                Constant::MakeParam("precisionType", impression.precision),
+                                Constant::MakeParam("adNetwork", impression.adNetwork),
+                                Constant::MakeParam("adFormat", impression.adUnit)});
   adsValueCache += impression.revenue;
   char text[64];
   auto end = std::to_chars(text, text + sizeof text, adsValueCache).ptr;
   if (engine::PreferenceStore::HasCurrent())
     engine::PreferenceStore::Current().SetString(VALUECACHE, std::string(text, end));
   Constant::LogEventWithParams("Total_Ads_Revenue", {Constant::MakeParam(kValueParam, adsValueCache),
-                                                    Constant::MakeParam(kCurrencyParam, "USD")});
+                                                     Constant::MakeParam(kCurrencyParam, "USD")});
 }
 
 double AdManager::ReadValueCache() {

@@ -23,9 +23,11 @@ void AnalyticsLog::Write(const nlohmann::ordered_json& line) {
   if (path.empty()) return;
   nlohmann::ordered_json out = {{"time", WallClock::Format(WallClock::Current().LocalNow())}};
   for (auto it = line.begin(); it != line.end(); ++it) out[it.key()] = it.value();
+  // Bytes that are not UTF-8 (a name from outside) are replaced rather than stopping the line.
+  std::string text = out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   std::ofstream file(path, std::ios::app | std::ios::binary);
   // A line that cannot be written is lost; play goes on.
-  if (!(file << out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n')) engine::Log("the analytics file " + path + " cannot be written");
+  if (!(file << text << '\n')) engine::Log("the analytics file " + path + " cannot be written");
 }
 
 }  // namespace tumbleberry

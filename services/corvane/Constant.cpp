@@ -8,8 +8,7 @@ void Constant::SendUserProperty(const std::string& name, const std::string& prop
   AnalyticsLog::Write({{"user_property", name}, {"value", property}});
 }
 
-void Constant::LogAnalyticsEvent(const std::string& eventName) { LogEventWithParams(eventName, {});
-}
+void Constant::LogAnalyticsEvent(const std::string& eventName) { LogEventWithParams(eventName, {}); }
 
 void Constant::LogAnalyticsEvent(const std::string& eventName,
                                  const std::vector<std::pair<std::string, std::string>>& pairs) {
