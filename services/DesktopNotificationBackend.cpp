@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/res/JsonRecord.h"
 #include "engine/store/PreferenceStore.h"
 #include "services/WallClock.h"
 
@@ -64,7 +65,9 @@ std::vector<DesktopNotificationBackend::Pending> DesktopNotificationBackend::Rea
   if (!engine::PreferenceStore::HasCurrent()) return list;
   std::string text = engine::PreferenceStore::Current().GetString(KEY, "");
   if (text.empty()) return list;
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json j;
+  std::string error;
+  if (!engine::ParseJson(text, j, error)) j = nlohmann::json();
   bool damaged = !j.is_array();
   if (!damaged)
     for (const nlohmann::json& e : j) {

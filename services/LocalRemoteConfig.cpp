@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/res/JsonRecord.h"
 #include "services/ServiceFolder.h"
 #include "services/WallClock.h"
 
@@ -28,13 +29,8 @@ LocalRemoteConfig::FetchResult LocalRemoteConfig::Fetch() {
   text << in.rdbuf();
   std::string why;
   nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(text.str());
-    if (!j.is_object()) why = "is not a JSON object";
-  } catch (const nlohmann::json::parse_error& e) {
-    why = e.what();
-  }
-  if (!in && !in.eof()) why = "cannot be read";
+  if (!in.good() && !in.eof()) why = "cannot be read";
+  else if (engine::ParseJson(text.str(), j, why) && !j.is_object()) why = "is not a JSON object";
   if (!why.empty()) {
     engine::Log(path + ": " + why + "; the stored remote values stay in force");
     r.outcome = Outcome::Faulted;

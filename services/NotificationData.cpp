@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/res/JsonRecord.h"
 #include "engine/store/PreferenceStore.h"
 
 namespace tumbleberry {
@@ -14,7 +15,9 @@ NotificationData NotificationData::Load() {
   if (!engine::PreferenceStore::HasCurrent()) return d;
   std::string text = engine::PreferenceStore::Current().GetString(KEY, "");
   if (text.empty()) return d;
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json j;
+  std::string error;
+  if (!engine::ParseJson(text, j, error)) j = nlohmann::json();
   auto ids = j.is_object() ? j.find("notificationID") : j.end();
   bool damaged = !j.is_object() || ids == j.end() || !ids->is_array();
   if (!damaged)

@@ -48,6 +48,7 @@ TEST_F(RemoteConfigTest, ADamagedFileOrStoredCopyGivesTheLastGoodValues) {
       {"{", {30, 1, 0}},
       {"[7, 1, 0]", {30, 1, 0}},
       {"", {30, 1, 0}},
+      {R"({"ads_time": 1e999})", {30, 1, 0}},  // too large for a double: the whole file is refused
       {R"({"ads_time": "ten", "banner": 2})", {30, 1, 2}},
       {R"({"ads_time": 1e12, "force_ads": -1e300, "banner": 0})", {INT_MAX, INT_MIN, 0}},
   };
