@@ -5,6 +5,8 @@ fighter and backdrop sprites, so this family builds last."""
 import os
 
 from compose import Composer
+from designs import designs
+from fighters import CANVAS, hip_y
 from registry import ART
 from svg import Doc, OUTLINE, PURPLE, YELLOW, darken, lighten, pts_d, star_pts
 
@@ -12,6 +14,17 @@ KEYS = ["orlan", "pelka", "vordak", "mipsy", "tavik", "grumold", "senno", "lirra
 PLANETS = ["earth", "mars", "venus", "jupiter", "saturn", "neptune"]
 POSES = ["win_2", "rage_0", "smash1_1", "ultra_1", "smash2_2", "win_1", "idle_0", "dash_0"]
 PICTURES = 24
+GROUND = -12.4  # world y the feet stand on, clear of the frame and vignette at the bottom edge
+
+
+def feet_below_pivot(key):
+    """World units from a fighter sprite's centre down to its soles, at scale 1."""
+    d = next(x for x in designs() if x.key == key)
+    return (hip_y(d) + (d.thigh + d.shin + 8) * d.scale - CANVAS / 2) / 40.0
+
+
+def stand(key, scale):
+    return GROUND + feet_below_pivot(key) * scale
 
 
 def gallery_picture(reg, i):
@@ -27,9 +40,13 @@ def gallery_picture(reg, i):
         c.place("bg_%s_planet" % planet, 10 - (i % 3) * 8, -6, scale=1.2)
     a = KEYS[i % 11]
     b = KEYS[(i * 7 + 3) % 11]
-    if i % 3 == 2:
-        c.place("fighter_%s_yellow_%s" % (b, POSES[(i + 3) % len(POSES)]), 10, -6, scale=3.6, flip=True)
-    c.place("fighter_%s_purple_%s" % (a, POSES[i % len(POSES)]), -5 + (i % 3 == 2) * -4, -6, scale=4.6 if i % 3 != 2 else 3.6)
+    if b == a:  # a picture of two fighters never pairs one with itself
+        b = KEYS[(i * 7 + 4) % 11]
+    duo = i % 3 == 2
+    if duo:
+        c.place("fighter_%s_yellow_%s" % (b, POSES[(i + 3) % len(POSES)]), 10, stand(b, 3.6), scale=3.6, flip=True)
+    scale = 3.6 if duo else 4.2
+    c.place("fighter_%s_purple_%s" % (a, POSES[i % len(POSES)]), -9 if duo else -5, stand(a, scale), scale=scale)
     if i % 4 == 1:
         c.place("ball_%d" % (3 if i % 2 else 6), 6, 2, scale=2.5, rot=-20)
     # picture frame vignette
