@@ -36,7 +36,7 @@ const std::vector<ScreenSize>& Sizes() {
 std::string Word(const std::vector<std::string>& list, size_t i) { return i < list.size() ? list[i] : std::string(); }
 
 // Options labels: the first eight rows, then the title, the words for off and
-// on, and the analytics row, which came last.
+// on, and the analytics row, which was added after them.
 constexpr size_t kTitleWord = 8;
 constexpr size_t kOffWord = 9;
 constexpr size_t kOnWord = 10;
@@ -175,7 +175,8 @@ void Options::RefreshTexts() {
     t->font = td->currentFont;
     t->rightToLeft = td->IsArabText();
   };
-  for (size_t i = 0; i < settings.size() && i < kRowWord.size(); ++i) style(settings[i].get(), Word(td->data.options, kRowWord[i]));
+  for (size_t i = 0; i < settings.size() && i < kRowWord.size(); ++i)
+    style(settings[i].get(), Word(td->data.options, kRowWord[i]));
   if (engine::GameObject* title = labelOptions.get())
     if (auto* t = title->transform().Find("TitleText")) style(t->GetComponent<engine::Text>(), Word(td->data.options, kTitleWord));
   for (size_t i = 0; i < confirmClearText.size(); ++i) style(confirmClearText[i].get(), Word(td->data.cleartext, i));

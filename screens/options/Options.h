@@ -1,8 +1,9 @@
 #pragma once
 // The options screen: effects and music volume, vibration, language, screen
 // size and full screen, consent to analytics, clearing the save, and apply.
-// Volumes, vibration, language and consent take effect at once and are saved on leaving either way; the
-// screen size and full screen only when the player applies them.
+// Volumes, vibration, language and consent take effect at once and are saved
+// on leaving either way; the screen size and full screen only when the player
+// applies them.
 #include <array>
 #include <string>
 #include <vector>
@@ -42,9 +43,9 @@ class Options : public Screen {
   static constexpr const char* TEXT_ANALYTICS = "TextAnalytics";
   static constexpr const char* TEXT_CLEAR = "TextClear";
   static constexpr const char* TEXT_APPLY = "TextApply";
-  static constexpr std::array<const char*, 9> rowNames = {TEXT_RESOLUTION, TEXT_WINDOW,    TEXT_SOUND,
-                                                          TEXT_MUSIC,      TEXT_RUMBLE,    TEXT_LANGUAGE,
-                                                          TEXT_ANALYTICS,  TEXT_CLEAR,     TEXT_APPLY};
+  static constexpr std::array<const char*, 9> rowNames = {TEXT_RESOLUTION, TEXT_WINDOW, TEXT_SOUND,
+                                                          TEXT_MUSIC,      TEXT_RUMBLE, TEXT_LANGUAGE,
+                                                          TEXT_ANALYTICS,  TEXT_CLEAR,  TEXT_APPLY};
   static constexpr std::array<const char*, 10> languageID = {"en", "id", "jp", "jt", "ko",
                                                              "ch", "de", "es", "th", "fr"};
   static constexpr float confirmWaitTime = 0.4f;
