@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/CheckData.h"
 #include "engine/core/Time.h"
 #include "services/RemoteConfigControl.h"
 #include "tests/support/GameFixture.h"
@@ -118,6 +119,9 @@ TEST_F(AdManagerTest, TheAdKeyComesFromTheSettingsFileAndIsNeverLogged) {
   std::filesystem::remove(assets.dir() / "GameData/services.json");
   EXPECT_EQ(AdManager::ReadAdsId(&problem), AdManager::DEFAULTADSID);
   EXPECT_EQ(problem, "GameData/services.json: missing");
+  std::vector<std::string> checked = CheckAllData();
+  EXPECT_NE(std::find(checked.begin(), checked.end(), "GameData/services.json: missing"), checked.end())
+      << "--check-data names the file";
 
   // A whole start with the desktop service, its log kept.
   assets.dir().Write("GameData/services.json", R"({"adsID": "k3y-from-file"})");
