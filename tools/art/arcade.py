@@ -15,7 +15,6 @@ from uikit import Inliner, slant, sparkle
 
 PX = 40.0
 KORVAN_RED = "#ff3048"
-KORVAN_DARK = "#8e1b2b"
 
 
 def world(reg, name, doc, rel, w, h, pivot=(0.5, 0.5)):
@@ -29,14 +28,14 @@ def heading_plate():
     doc = Doc(w, h)
     doc.path(slant(10, 14, w - 20, h - 28, 44), fill=doc.linear([(0, PURPLE), (1, darken(PURPLE, 0.45))]), stroke=OUTLINE,
              stroke_width=8, stroke_linejoin="round")
-    doc.path(slant(30, 22, w - 110, 22, 8), fill="#ffffff", opacity=0.2)
+    doc.path(slant(58, 22, w - 136, 22, 8), fill="#ffffff", opacity=0.2)
     doc.path("M%d %d H%d" % (70, h - 24, w - 70), stroke=YELLOW, stroke_width=8, stroke_linecap="round")
     for k in range(3):  # a row of chevrons at each end says "climb on"
         for x0, s in ((64 + k * 26, 1), (w - 64 - k * 26, -1)):
             doc.path("M%.1f %.1f l%.1f %.1f l%.1f %.1f" % (x0 - 7 * s, h / 2 - 16, 14 * s, 16, -14 * s, 16), fill="none",
                      stroke=YELLOW if k == 1 else "#ffffff", stroke_width=6, stroke_linecap="round", stroke_linejoin="round",
                      opacity=0.35 + 0.25 * k)
-    for x in (48, w - 48):
+    for x in (72, w - 46):
         sparkle(doc, x, 22, 16)
     return doc
 
@@ -90,9 +89,9 @@ def ladder_rail():
     doc.rect(x - fs / 2 + 12, cy - fs / 2 + 12, fs - 24, fs - 24, rx=22, fill="#14060a", stroke=OUTLINE, stroke_width=5)
     doc.rect(x - fs / 2 + 17, cy - fs / 2 + 17, fs - 34, fs - 34, rx=18, fill="none", stroke=KORVAN_RED, stroke_width=4)
     top = cy - fs / 2
-    crown = [(x - 42, top + 12), (x - 48, top - 10), (x - 22, top + 2), (x, top - 14), (x + 22, top + 2), (x + 48, top - 10), (x + 42, top + 12)]
+    crown = [(x - 42, top + 14), (x - 48, top - 6), (x - 22, top + 5), (x, top - 10), (x + 22, top + 5), (x + 48, top - 6), (x + 42, top + 14)]
     doc.poly(crown, fill=gold, stroke=OUTLINE, stroke_width=5, stroke_linejoin="round")
-    doc.circle(x, top - 2, 6, fill=KORVAN_RED, stroke=OUTLINE, stroke_width=2.5)
+    doc.circle(x, top + 2, 6, fill=KORVAN_RED, stroke=OUTLINE, stroke_width=2.5)
     return doc
 
 
@@ -102,13 +101,13 @@ def bonus_portrait(reg):
     doc = Doc(200, 200)
     portrait_frame(doc, "#ff8a1a", ray_op=0.1)
     for r, col in ((62, "#ffffff"), (50, "#ff3d5a"), (37, "#ffffff"), (24, "#ff3d5a"), (11, "#ffffff")):
-        doc.circle(100, 78, r, fill=col, stroke=OUTLINE, stroke_width=5 if r == 62 else 0)
+        doc.circle(100, 78, r, fill=col)
     doc.circle(100, 78, 62, fill="none", stroke=OUTLINE, stroke_width=5)
     # the ball on its way in, with a speed streak
     doc.path("M24 40 L78 70", stroke="#ffffff", stroke_width=10, stroke_linecap="round", opacity=0.6)
     doc.circle(84, 72, 12, fill=doc.radial(PURPLE, hi=0.5), stroke=OUTLINE, stroke_width=4)
-    for x, y, w in ((36, 158, 62), (100, 166, 70), (164, 158, 62)):
-        ink.place(doc, "minion_orlan", x, y, w)
+    for x, y, w, kind in ((36, 156, 60, "pelka"), (164, 156, 60, "mipsy"), (100, 166, 70, "orlan")):
+        ink.place(doc, "minion_" + kind, x, y, w)
     doc.end()
     portrait_rim(doc)
     reg.sprite("portrait_bonus", doc, "portraits/bonus", (160, 160), ui=True)
@@ -138,8 +137,11 @@ def cover_shards(seed, size, n=3):
     return shards
 
 
-def reveal_frames(reg, stem, n, units, cover_units, col, dark, fill_top, fill_bottom, glyph, seed, boss=False):
-    """A burst that tears the covered portrait apart: a flash, cover shards flying off, a ring and sparks."""
+def reveal_frames(reg, stem, n, units, cover_units, col, cover_cols, seed, boss=False):
+    """A burst that tears the covered portrait apart: a flash, the cover's pieces (each with its bit of the
+    question mark) flying off, a ring and sparks. cover_cols: the cover's top and bottom colours."""
+    fill_top, fill_bottom = cover_cols
+    glyph = "?"
     size = units * PX
     c = size / 2
     cover = cover_units * PX
@@ -152,18 +154,18 @@ def reveal_frames(reg, stem, n, units, cover_units, col, dark, fill_top, fill_bo
         doc = Doc(size, size)
         e = 1 - (1 - t) ** 2  # out-quad: fast at first, then easing off
         # glow and flash behind everything
-        doc.circle(c, c, size * (0.28 + 0.2 * e), fill=doc.glow(col, inner_op=0.9 * (1 - t * 0.9)))
+        doc.circle(c, c, size * (0.28 + 0.18 * e), fill=doc.glow(col, inner_op=0.9 * (1 - t * 0.9)))
         if f <= 2:
             doc.rect(c - cover / 2 - 6, c - cover / 2 - 6, cover + 12, cover + 12, rx=cover * 0.16,
                      fill="#ffffff", opacity=(0.95, 0.7, 0.3)[f])
         # the burst star
         rays = 14 if boss else 10
         k = 0.45 + 0.55 * e
-        doc.path(pts_d(star_pts(c, c, size * 0.49 * k, size * 0.22 * k, rays, rot=-90 + f * 6)), fill=col,
+        doc.path(pts_d(star_pts(c, c, size * 0.45 * k, size * 0.2 * k, rays, rot=-90 + f * 6)), fill=col,
                  opacity=max(0.0, 0.9 - t), stroke=OUTLINE if boss else None, stroke_width=3 if boss else None)
         doc.path(pts_d(star_pts(c, c, size * 0.33 * k, size * 0.15 * k, rays, rot=-90 + 180.0 / rays - f * 4)), fill="#ffffff",
                  opacity=max(0.0, 0.85 - t * 1.1))
-        doc.circle(c, c, size * (0.2 + 0.28 * e), fill="none", stroke=lighten(col, 0.4), stroke_width=12 * (1 - t) + 1,
+        doc.circle(c, c, size * (0.2 + 0.24 * e), fill="none", stroke=lighten(col, 0.4), stroke_width=12 * (1 - t) + 1,
                    opacity=1 - t)
         if boss:  # dark lightning forks out of the boss's seat
             for j in range(6):
@@ -171,7 +173,7 @@ def reveal_frames(reg, stem, n, units, cover_units, col, dark, fill_top, fill_bo
                 pts = [(c, c)]
                 r = 0
                 for s in range(4):
-                    r += size * 0.12 * (0.4 + e)
+                    r += size * 0.1 * (0.3 + 0.7 * e)  # four steps stay inside the picture
                     a = a0 + (-14 if s % 2 else 14)
                     pts.append(polar(c, c, r, a))
                 d = pts_d(pts, close=False)
@@ -184,9 +186,9 @@ def reveal_frames(reg, stem, n, units, cover_units, col, dark, fill_top, fill_bo
                 gy = sum(p[1] for p in pts) / len(pts)
                 ln = math.hypot(gx, gy)
                 ux, uy = (gx / ln, gy / ln) if ln > cover * 0.08 else (math.cos(i * 2.4), math.sin(i * 2.4))
-                dist = size * 0.2 * e * (0.75 + 0.25 * (i % 3))
+                dist = size * 0.16 * e * (0.75 + 0.25 * (i % 3))
                 ox = c + gx + ux * dist
-                oy = c + gy + uy * dist + size * 0.12 * t * t  # and they drop a little as they go
+                oy = c + gy + uy * dist + size * 0.05 * t * t  # and they drop a little as they go
                 op = 1.0 if t < 0.45 else max(0.0, 1 - (t - 0.45) / 0.5)
                 if op <= 0.02:
                     continue
@@ -209,11 +211,11 @@ def reveal_frames(reg, stem, n, units, cover_units, col, dark, fill_top, fill_bo
                      stroke=OUTLINE, stroke_width=6, opacity=0.85)
             doc.text(c, c + cover * 0.22, glyph, cover * 0.62, fill="#ffffff", sw=cover * 0.06)
             for pts in shards:
-                doc.path(pts_d([(c + x, c + y) for x, y in pts], close=True), fill="none", stroke="#ffffff", stroke_width=3,
-                         opacity=0.8, stroke_linejoin="round")
-        # sparks
+                doc.path(pts_d([(c + x, c + y) for x, y in pts], close=True), fill="none", stroke=lighten(col, 0.6), stroke_width=2,
+                         opacity=0.55, stroke_linejoin="round")
+        # sparks, once the cover has burst
         sr = Rand(seed + 3)
-        for j in range(12 if boss else 9):
+        for j in range(12 if boss else 9) if f else ():
             a = 360.0 * j / (12 if boss else 9) + sr.uniform(-12, 12)
             r0 = size * (0.16 + 0.3 * e)
             r1 = r0 + size * 0.12 * (1 - t)
@@ -232,15 +234,23 @@ DIGIT_W, DIGIT_H = 8 * PX, 10 * PX
 
 
 def digit(n):
-    """One countdown digit: white-gold face, thick dark outline and a stacked drop for weight."""
+    """One countdown digit: a bright gold face, a thick dark outline, a stacked drop for weight and a warm
+    halo round it all, so it stands out on the dark continue backdrop."""
     doc = Doc(DIGIT_W, DIGIT_H)
-    x, y, size = DIGIT_W / 2, DIGIT_H * 0.86, DIGIT_H * 0.98
+    x, y, size = DIGIT_W / 2 - 4, DIGIT_H * 0.83, DIGIT_H * 0.9
     s = str(n)
-    for k in range(7, 0, -1):
-        doc.text(x + k * 1.5, y + k * 2.5, s, size, fill="#3a0a52", stroke="#3a0a52", sw=size * 0.16, family="Noto Sans")
-    doc.text(x, y, s, size, fill=doc.linear([(0, "#ffffff"), (0.45, "#fff27a"), (0.55, "#ffc21a"), (1, "#ff7a1a")]),
-             stroke=OUTLINE, sw=size * 0.14, family="Noto Sans")
-    doc.text(x, y, s, size, fill="none", stroke="#ffffff", sw=size * 0.025, family="Noto Sans", opacity=0.5)
+    doc.text(x + 4, y + 6, s, size, fill="#ff9a1a", stroke="#ff9a1a", sw=size * 0.24, family="Noto Sans", opacity=0.3)
+    for k in range(6, 0, -1):
+        doc.text(x + k * 1.4, y + k * 2.4, s, size, fill="#3a0a52", stroke="#3a0a52", sw=size * 0.15, family="Noto Sans")
+    # the gradient spans the figure's own height (a text box is taller than its glyph)
+    face = doc.raw_def("dface", '<linearGradient id="dface" gradientUnits="userSpaceOnUse" x1="0" y1="%.1f" x2="0" y2="%.1f">'
+                                '<stop offset="0" stop-color="#ffffff"/><stop offset=".38" stop-color="#fff27a"/>'
+                                '<stop offset=".62" stop-color="#ffc21a"/><stop offset="1" stop-color="#ff7a1a"/>'
+                                '</linearGradient>' % (y - size * 0.72, y))
+    doc.text(x, y, s, size, fill=face, stroke=OUTLINE, sw=size * 0.14, family="Noto Sans")
+    # a fine light line just inside the outline (doc.text would fill its stroke copy, so this one is written out)
+    doc.add('<text x="%.1f" y="%.1f" font-family="Noto Sans" font-weight="900" font-size="%.1f" text-anchor="middle" fill="none" '
+            'stroke="#ffffff" stroke-width="%.1f" opacity=".5">%s</text>' % (x, y, size, size * 0.02, s))
     return doc
 
 
@@ -251,21 +261,27 @@ def label_plate(over):
     if not over:
         doc.path(slant(12, 18, w - 24, h - 36, 48), fill=doc.linear([(0, lighten(PURPLE, 0.1)), (1, darken(PURPLE, 0.5))]),
                  stroke=OUTLINE, stroke_width=9, stroke_linejoin="round")
-        doc.path(slant(36, 28, w - 120, 30, 10), fill="#ffffff", opacity=0.2)
+        doc.path(slant(64, 28, w - 146, 30, 10), fill="#ffffff", opacity=0.2)
         doc.path("M%d %d H%d" % (84, h - 34, w - 84), stroke=YELLOW, stroke_width=9, stroke_linecap="round")
         for x, y, r in ((52, 34, 20), (w - 52, 34, 20), (w - 90, h - 40, 12)):
             sparkle(doc, x, y, r)
         return doc
     doc.rect(14, 18, w - 28, h - 36, rx=28, fill=doc.linear([(0, "#5a0e1c"), (1, "#1a0609")]), stroke=OUTLINE, stroke_width=9)
     doc.rect(28, 32, w - 56, h - 64, rx=18, fill="none", stroke=KORVAN_RED, stroke_width=4, opacity=0.7)
-    doc.rect(24, 26, w - 48, 30, rx=14, fill="#ffffff", opacity=0.07)
+    doc.rect(32, 28, w - 64, 28, rx=14, fill="#ffffff", opacity=0.07)
+    # the plate has taken a hit: two cracks run in from its rim, with a chip knocked out of a corner
     rnd = Rand(5)
-    for x0, y0, a in ((60, 30, 60), (w - 70, h - 30, 230), (w * 0.62, 24, 100)):
-        pts = [(x0, y0)]
-        for k in range(4):
-            a += rnd.uniform(-35, 35)
-            pts.append(polar(pts[-1][0], pts[-1][1], 18 + rnd.uniform(0, 16), a))
-        doc.path(pts_d(pts, close=False), fill="none", stroke=OUTLINE, stroke_width=4, stroke_linejoin="round")
+    for x0, y0, a, n in ((w * 0.2, 18, 75, 4), (w * 0.74, h - 18, 250, 5)):
+        spine = [(x0, y0)]
+        for k in range(n):
+            a += rnd.uniform(-30, 30)
+            spine.append(polar(spine[-1][0], spine[-1][1], 22 + rnd.uniform(0, 14), a))
+        wedge = [(x0 - 9, y0)] + [(x + 4 * (n - k) / n, y) for k, (x, y) in enumerate(spine[1:])] + \
+                [(x - 4 * (n - k) / n, y) for k, (x, y) in reversed(list(enumerate(spine[1:])))] + [(x0 + 9, y0)]
+        doc.poly(wedge, fill="#07020a", stroke=OUTLINE, stroke_width=2, stroke_linejoin="round")
+        doc.path(pts_d([(x + 5, y) for x, y in spine], close=False), fill="none", stroke="#ff8a9a", stroke_width=2, opacity=0.5)
+    doc.poly([(w - 14, 60), (w - 14, 18 + 28), (w - 44, 18), (w - 70, 18), (w - 40, 40)], fill="#07020a", stroke=OUTLINE,
+             stroke_width=4, stroke_linejoin="round")
     return doc
 
 
@@ -334,9 +350,9 @@ def build(reg):
     world(reg, "arcade_heading_plate", heading_plate(), "heading_plate", 24, 3.5)
     world(reg, "arcade_ladder_rail", ladder_rail(), "ladder_rail", 46, 5.5)
     bonus_portrait(reg)
-    reveal_frames(reg, "vfx_arcade_reveal", 7, 7.0, 4.0, "#ffd23a", "#3a3352", "#3a3352", "#140f22", "?", 3)
-    reveal_frames(reg, "vfx_arcade_reveal_korvan", 8, 9.0, 5.0, KORVAN_RED, KORVAN_DARK, "#5a0e1c", "#140609", "?", 11,
-                  boss=True)
+    # the covers' colours are those of the portrait covers (hud_avatar_cover_0/1)
+    reveal_frames(reg, "vfx_arcade_reveal", 7, 7.0, 4.0, "#ffd23a", ("#3a3352", "#140f22"), 3)
+    reveal_frames(reg, "vfx_arcade_reveal_korvan", 8, 9.0, 5.0, KORVAN_RED, ("#5a0e1c", "#140609"), 11, boss=True)
     for n in range(10):
         world(reg, "continue_digit_%d" % n, digit(n), "continue/digit_%d" % n, 8, 10)
     world(reg, "continue_label_plate", label_plate(False), "continue/label_plate", 22, 5)

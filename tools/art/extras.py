@@ -88,8 +88,14 @@ def boss_picture(reg, k):
     pose = "rage_1" if k == 0 else "idle_0"
     c.place("fighter_korvan_yellow_%s" % pose, 200, 250, scale=1.45, ui=True, flip=True)
     d.rect(4, 4, 392, 392, rx=30, fill="none", stroke=OUTLINE, stroke_width=8)
-    if k == 1:
-        d.text(200, 380, "BOSS", 58, fill="#ffffff", sw=10)
+    if k == 1:  # the ladder's last seat: a crown says "final" in every language, where a word would not
+        gold = d.linear([(0, "#fff27a"), (0.5, "#ffb01a"), (1, "#b8560a")])
+        d.ellipse(200, 350, 120, 50, fill=d.glow("#ffd23a", inner_op=0.55))
+        d.path(pts_d([(142, 376), (132, 316), (172, 344), (200, 300), (228, 344), (268, 316), (258, 376)]), fill=gold,
+               stroke=OUTLINE, stroke_width=7, stroke_linejoin="round")
+        d.path("M146 364 H254", stroke="#b8560a", stroke_width=5)
+        for x in (172, 200, 228):
+            d.circle(x, 352, 7, fill="#ff3048", stroke=OUTLINE, stroke_width=3)
     reg.sprite("portrait_korvan_big_%d" % k, d, "portraits/korvan_big_%d" % k, (400, 400), ui=True)
 
 

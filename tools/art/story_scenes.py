@@ -5,9 +5,8 @@ Every scene is 1920 x 1080 and opaque. The bottom 270 px lie under the story
 text band, so ground lines sit near y 760 and nothing that tells the story is
 drawn below y 810. Where the front picture rests (the drift table) the scene
 stays calm; the telling details stand on the other side."""
-import math
-
-from svg import OUTLINE, PURPLE, YELLOW, Rand, blob_d, darken, lighten, mix, polar, pts_d, star_pts
+from designs import GOLD
+from svg import OUTLINE, PURPLE, YELLOW, Rand, blob_d, darken, polar, pts_d, star_pts
 from uikit import sparkle
 
 W, H = 1920, 1080
@@ -145,6 +144,11 @@ def orlan(doc):
             doc.line(gx + k * 12, GROUND - 420, gx + k * 12 - 4, GROUND - 330, stroke="#f4f4f4", stroke_width=6, stroke_linecap="round")
         doc.line(gx - 10, GROUND - 350, gx + 48, GROUND - 400, stroke="#f4f4f4", stroke_width=6, stroke_linecap="round")
     doc.path("M260 %d V%d M500 %d V%d" % (GROUND - 220, GROUND - 110, GROUND - 220, GROUND - 110), stroke=OUTLINE, stroke_width=12)
+    for k, x in enumerate((620, 680, 1240)):  # the kids' rackets, leaning on the fence until morning practice
+        doc.path("M%d %d L%d %d" % (x, GROUND - 116, x + 16, GROUND - 200), stroke=OUTLINE, stroke_width=12, stroke_linecap="round")
+        doc.path("M%d %d L%d %d" % (x, GROUND - 116, x + 16, GROUND - 200), stroke="#7a4a22", stroke_width=6, stroke_linecap="round")
+        doc.circle(x + 22, GROUND - 226, 26, fill=doc.radial("#e0b07a"), stroke=OUTLINE, stroke_width=5)
+        doc.circle(x + 22, GROUND - 226, 19, fill=("#e23a2e", "#3aa0d8", "#ffc21a")[k])
     for x, y in ((980, GROUND - 30), (640, GROUND + 20)):  # practice balls on the court
         doc.circle(x, y, 20, fill=doc.radial("#e23a2e"), stroke=OUTLINE, stroke_width=4)
     vignette(doc)
@@ -176,7 +180,6 @@ def pelka(doc):
     glow(doc, 520, GROUND - 260, 300, 300, "#fff0a0", 0.55)
     doc.rect(430, GROUND - 190, 180, 150, fill="#6a6080", stroke=OUTLINE, stroke_width=6)
     doc.rect(410, GROUND - 210, 220, 30, fill="#8a82a8", stroke=OUTLINE, stroke_width=6)
-    doc.path("M0 0", fill="none")
     cx, by = 520, GROUND - 210
     doc.path("M%d %d H%d L%d %d H%d Z" % (cx - 24, by, cx + 24, cx + 14, by - 26, cx - 14), fill="#c98a10", stroke=OUTLINE, stroke_width=5)
     doc.rect(cx - 6, by - 70, 12, 46, fill="#ffc93c", stroke=OUTLINE, stroke_width=4)
@@ -186,6 +189,15 @@ def pelka(doc):
     doc.path(pts_d(star_pts(cx, by - 130, 22, 9)), fill="#fff6c8", stroke=OUTLINE, stroke_width=3)
     doc.rect(cx - 90, by - 230, 180, 230, rx=8, fill="#bfe8ff", opacity=0.18, stroke="#e6f6ff", stroke_width=5)
     doc.path("M%d %d l40 60" % (cx - 70, by - 210), stroke="#ffffff", stroke_width=6, opacity=0.5)
+    # a velvet rope in front of the case: visits are supervised
+    for x in (380, 660):
+        doc.rect(x - 8, GROUND - 130, 16, 110, rx=6, fill="#ffc93c", stroke=OUTLINE, stroke_width=4)
+        doc.circle(x, GROUND - 134, 12, fill="#ffc93c", stroke=OUTLINE, stroke_width=4)
+        doc.ellipse(x, GROUND - 18, 26, 8, fill="#b8780a", stroke=OUTLINE, stroke_width=3)
+    doc.path("M388 %d Q520 %d 652 %d" % (GROUND - 120, GROUND - 60, GROUND - 120), fill="none", stroke=OUTLINE, stroke_width=14,
+             stroke_linecap="round")
+    doc.path("M388 %d Q520 %d 652 %d" % (GROUND - 120, GROUND - 60, GROUND - 120), fill="none", stroke="#b3122e", stroke_width=8,
+             stroke_linecap="round")
     # her loot, sorted and labelled, waiting to be given back
     for k, (x, col) in enumerate(((180, "#47b04b"), (290, "#cf9a4a"), (760, "#47b04b"))):
         doc.path(blob_d(x, GROUND - 80, 60, 50, n=8, jitter=0.12, seed=k + 3), fill=col, stroke=OUTLINE, stroke_width=5)
@@ -232,8 +244,14 @@ def mipsy(doc):
     for x, y, s, op in ((300, 620, 1.4, 1), (900, 700, 1.8, 1), (1600, 600, 1.5, 1), (1300, 470, 0.8, 0.7)):
         doc.path(blob_d(x, y, 260 * s, 90 * s, n=11, jitter=0.18, seed=int(x + y)), fill="#ffffff", opacity=op, stroke="#f0c8a0",
                  stroke_width=6)
-    doc.rect(0, GROUND - 10, W, H, fill="#fff6ea")
-    doc.path(blob_d(960, GROUND, 1200, 60, n=14, jitter=0.2, seed=9), fill="#fff6ea", stroke="#f0c8a0", stroke_width=6)
+    for x, y, r in ((760, GROUND - 20, 70), (860, GROUND - 40, 90), (1500, GROUND - 30, 80), (1620, GROUND - 10, 60)):
+        doc.circle(x, y, r, fill="#fffaf2", stroke="#f0c8a0", stroke_width=5)  # puffs of the cloud deck, half sunk in it
+    doc.rect(0, GROUND + 10, W, H, fill="#fff6ea")
+    doc.path(blob_d(960, GROUND + 20, 1200, 50, n=14, jitter=0.2, seed=9), fill="#fff6ea", stroke="#f0c8a0", stroke_width=6)
+    for k, x in enumerate((760, 830)):  # two parcels waiting for the next run: a stack of overdue books
+        doc.rect(x, GROUND - 120 + k * 10, 80, 70 - k * 10, rx=6, fill="#d9a066", stroke=OUTLINE, stroke_width=5)
+    for j, col in enumerate(("#c0392b", "#2e4a9e", "#47b04b")):
+        doc.rect(1480, GROUND - 80 - j * 26, 110 - j * 8, 24, rx=4, fill=col, stroke=OUTLINE, stroke_width=4)
     # the stand: a striped awning over a counter stacked with parcels, a lightning-bolt sign
     x0 = 180
     doc.rect(x0, GROUND - 260, 460, 240, fill="#6fe3b5", stroke=OUTLINE, stroke_width=8)
@@ -297,8 +315,12 @@ def grumold(doc):
     doc.circle(1500, 420, 110, fill=doc.radial("#ffd6a0", hi=0.2), opacity=0.9)
     doc.circle(300, 160, 26, fill="#d8c8e0")  # one of the little moons
     hills(doc, GROUND - 260, 80, "#7a3a3a", 3, stroke=False)
-    # the coliseum, moved far away
-    doc.path("M1220 %d h70 v-22 q-35 -10 -70 0 Z" % (GROUND - 236), fill="#4a1a28")
+    # the coliseum, moved to the far side of the planet: a small ring of arches on the horizon
+    cx, by = 1740, GROUND - 262
+    doc.path("M%d %d V%d Q%d %d %d %d V%d Z" % (cx - 70, by, by - 34, cx, by - 46, cx + 70, by - 34, by), fill="#5a2030")
+    for k in range(7):
+        doc.path("M%d %d v-12 a5 5 0 0 1 10 0 v12 Z" % (cx - 60 + k * 18, by - 6), fill="#2a0a14")
+    doc.path("M%d %d Q%d %d %d %d" % (cx - 70, by - 34, cx, by - 46, cx + 70, by - 34), fill="none", stroke="#c06a5a", stroke_width=3)
     hills(doc, GROUND - 160, 60, "#8a4634", 7)
     # quarry terraces with cut blocks
     for k, (y, x0, x1) in enumerate(((GROUND - 120, 0, 1100), (GROUND - 40, 0, 1400))):
@@ -370,7 +392,7 @@ def lirra(doc):
             while x < sx + sw - 40:
                 bw, bh = rnd.uniform(22, 40), rnd.uniform(90, 124)
                 doc.rect(x, sy + 126 - bh, bw, bh, fill=cols[rnd.randint(0, 6)], stroke=OUTLINE, stroke_width=3)
-                doc.path("M%.1f %.1f h%.1f" % (x + 4, sy + 140 - bh, bw - 8), stroke=GOLD_LINE, stroke_width=3)
+                doc.path("M%.1f %.1f h%.1f" % (x + 4, sy + 140 - bh, bw - 8), stroke=GOLD, stroke_width=3)
                 x += bw + 2
             doc.rect(sx, sy + 126, sw, 18, fill="#7a4a22", stroke=OUTLINE, stroke_width=4)
     # the new shelf, in the middle, with its one annotated book and a little plaque
@@ -391,8 +413,6 @@ def lirra(doc):
     vignette(doc)
 
 
-GOLD_LINE = "#ffc93c"
-
 
 def brasko(doc):
     """The Brasko Spectacular on Saturn: red curtains, footlights and the front-row seat the trophy turns up in."""
@@ -411,7 +431,7 @@ def brasko(doc):
                                                                        x + s * 10, x),
                      fill=doc.linear([(0, "#d02040"), (1, "#7a0a1e")], 0, 0, 1, 0), stroke=OUTLINE, stroke_width=5)
     doc.path("M0 0 H%d V80 Q960 150 0 80 Z" % W, fill="#b3122e", stroke=OUTLINE, stroke_width=8)
-    doc.path("M0 78 Q960 148 %d 78" % W, fill="none", stroke=GOLD_LINE, stroke_width=8)
+    doc.path("M0 78 Q960 148 %d 78" % W, fill="none", stroke=GOLD, stroke_width=8)
     # the stage and its footlights
     doc.rect(0, GROUND - 60, W, 120, fill="#6a3a1a", stroke=OUTLINE, stroke_width=8)
     for x in range(0, W, 120):
@@ -468,5 +488,36 @@ def felise(doc):
     vignette(doc)
 
 
+def korvan(doc):
+    """The arena above Neptune the morning after: the Cup's banners still up, a practice target set out
+    where the fighters showed Korvan their moves, the planet vast below."""
+    sky(doc, [(0, "#040a26"), (0.55, "#12307a"), (1, "#3a8ad0")])
+    stars(doc, 120, 41, 520)
+    planet(doc, 1500, 1180, 700, "#3a6cf0", bands=((-0.9, 0.04, "#7ab0ff"), (-0.78, 0.03, "#2a50c0"), (-0.66, 0.05, "#5a90ff")))
+    glow(doc, 1500, 480, 700, 120, "#9ad0ff", 0.4)
+    # the arena's floating deck and its empty stands
+    doc.path("M80 %d H1840 L1700 %d Q960 %d 220 %d Z" % (GROUND - 30, GROUND + 90, GROUND + 190, GROUND + 90), fill="#2a3a6a",
+             stroke=OUTLINE, stroke_width=8)
+    doc.rect(80, GROUND - 50, 1760, 30, rx=10, fill="#4a5a9a", stroke=OUTLINE, stroke_width=6)
+    for k in range(3):
+        y = GROUND - 330 + k * 80
+        doc.path("M%d %d H%d L%d %d H%d Z" % (100 + k * 20, y, 640 - k * 20, 660 - k * 20, y + 70, 80 + k * 20), fill=("#3a4a80", "#34437a", "#2e3c70")[k],
+                 stroke=OUTLINE, stroke_width=5)
+    # the Cup's banners: purple and yellow, each with the trophy's star
+    for k, (x, col) in enumerate(((760, PURPLE), (1200, YELLOW), (1640, PURPLE))):
+        doc.path("M%d 80 V%d" % (x, GROUND - 50), stroke=OUTLINE, stroke_width=12)
+        doc.path("M%d 110 h140 v190 l-70 -40 l-70 40 Z" % x, fill=col, stroke=OUTLINE, stroke_width=6, stroke_linejoin="round")
+        doc.path(pts_d(star_pts(x + 70, 190, 34, 14)), fill="#ffffff", stroke=OUTLINE, stroke_width=3)
+    # the practice target, and practice balls where the lessons were
+    tx, ty = 420, GROUND - 150
+    doc.rect(tx - 8, ty, 16, 100, fill="#5a3418", stroke=OUTLINE, stroke_width=4)
+    for r, col in ((90, "#ffffff"), (70, "#ff3d5a"), (50, "#ffffff"), (30, "#ff3d5a"), (12, "#ffffff")):
+        doc.circle(tx, ty - 40, r, fill=col)
+    doc.circle(tx, ty - 40, 90, fill="none", stroke=OUTLINE, stroke_width=6)
+    for x, y in ((560, GROUND - 40), (640, GROUND - 60), (300, GROUND - 50)):
+        doc.circle(x, y, 20, fill=doc.radial("#e23a2e"), stroke=OUTLINE, stroke_width=4)
+    vignette(doc)
+
+
 SCENES = {"orlan": orlan, "pelka": pelka, "vordak": vordak, "mipsy": mipsy, "tavik": tavik, "grumold": grumold, "senno": senno,
-          "lirra": lirra, "brasko": brasko, "felise": felise}
+          "lirra": lirra, "brasko": brasko, "felise": felise, "korvan": korvan}
