@@ -11,6 +11,7 @@
 #include "engine/res/Resources.h"
 #include "persist/TextCheck.h"
 #include "presentation/ArtCheck.h"
+#include "services/AdManager.h"
 
 namespace tumbleberry {
 namespace {
@@ -38,6 +39,12 @@ void CheckBindings(std::vector<std::string>& out) {
   else if (!input.LoadBindings(*text, error)) out.push_back("input/bindings.json: " + error);
 }
 
+void CheckServiceSettings(std::vector<std::string>& out) {
+  std::string problem;
+  AdManager::ReadAdsId(&problem);
+  if (!problem.empty()) out.push_back(problem);
+}
+
 }  // namespace
 
 std::vector<std::string> CheckAllData() {
@@ -54,6 +61,7 @@ std::vector<std::string> CheckAllData() {
   CheckBindings(out);
   CheckSoundFiles(out);
   CheckArtFiles(out);
+  CheckServiceSettings(out);
   return out;
 }
 

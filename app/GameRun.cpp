@@ -26,6 +26,8 @@
 #include "presentation/hud/TouchControls.h"
 #include "screens/arcade/ArcadeStart.h"
 #include "screens/front/BootScene.h"
+#include "services/AdManager.h"
+#include "services/NotificationControl.h"
 
 #include "engine/headless/HeadlessPlatform.h"
 #if __has_include("engine/sdl/SdlPlatform.h")
@@ -193,6 +195,10 @@ int RunGame(const CommandLine& o, const GameRunIo& io) {
   // Every way of quitting (the game asking, the window's close button, a
   // scripted close) ends here, once.
   auto quit = [&](long frame) {
+    // Quitting is how a player leaves a desktop game: the reminders for the
+    // coming days are set now.
+    if (NotificationControl* n = NotificationControl::_instance) n->OnApplicationPause(true);
+    if (AdManager* ads = AdManager::instance) ads->OnApplicationPause(true);
     rt.Quit();
     if (trace) trace->Quit(frame);
   };

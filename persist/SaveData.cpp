@@ -61,6 +61,7 @@ void SaveData::InitData() {
   data.volSfx = 0.7f;
   data.rumbleOn = true;
   data.language = TextData::ENGLISH;
+  data.analyticsOn = false;
   data.galleryStats.assign(std::max(GalleryCount(), 0), 0);
   data.currentResolutionIndex = -1;
   data.isFullScreen = true;

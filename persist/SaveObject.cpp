@@ -29,6 +29,7 @@ void SaveObject::ReadFromBuffer(const engine::PreferenceStore* store, int charWi
     engine::Log("unknown language code in the save data, using " + std::string(TextData::ENGLISH));
     language = TextData::ENGLISH;
   }
+  analyticsOn = ReadFlag(store, "analyticsOn", 0);
   galleryStats.assign(galleryCount > 0 ? galleryCount : 0, 0);
   currentResolutionIndex = -1;
   isFullScreen = true;
@@ -41,6 +42,7 @@ void SaveObject::WriteToBuffer(engine::PreferenceStore& store) const {
   store.SetFloat("volSfx", volSfx);
   store.SetInt("rumbleOn", rumbleOn ? 1 : 0);
   store.SetString("language", language);
+  store.SetInt("analyticsOn", analyticsOn ? 1 : 0);
 }
 
 }  // namespace tumbleberry

@@ -17,6 +17,8 @@ struct SaveObject {
   float volSfx = 0;
   bool rumbleOn = false;
   std::string language;
+  // The player lets the game write analytics events (off until asked).
+  bool analyticsOn = false;
   // Not kept in the store: rebuilt every run.
   std::vector<int> galleryStats;
   int currentResolutionIndex = -1;
@@ -26,7 +28,7 @@ struct SaveObject {
   // store) take the fresh-install defaults. `charWinCount` and `galleryCount`
   // size the two arrays.
   void ReadFromBuffer(const engine::PreferenceStore* store, int charWinCount, int galleryCount);
-  // Writes the six kinds of kept keys.
+  // Writes the kept keys.
   void WriteToBuffer(engine::PreferenceStore& store) const;
 };
 

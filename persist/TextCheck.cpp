@@ -18,7 +18,7 @@ constexpr size_t kRivalPairs = 5;
 // Entries the screens index, at the least.
 const std::map<std::string, size_t> kMinimumEntries = {
     {"stage", 7},    {"mode", 7},     {"button", 6}, {"selectBGM", 2}, {"team", 3},
-    {"bonus", 3},    {"options", 8},  {"mainmenu", 6}, {"battlesetting", 4}, {"cleartext", 4},
+    {"bonus", 3},    {"options", 12}, {"mainmenu", 6}, {"battlesetting", 4}, {"cleartext", 4},
     {"charselect", 5},
 };
 

@@ -38,7 +38,7 @@ ANY_TAG = "ANY"
 # The fewest entries each string list needs: the screens index these lists
 # directly and show nothing (or crash a lesser reader) past the end.
 MIN_ENTRIES = {
-    "mainmenu": 6, "battlesetting": 4, "button": 6, "options": 8,
+    "mainmenu": 6, "battlesetting": 4, "button": 6, "options": 12,
     "cleartext": 4, "bonus": 3, "arcade": 3, "stage": 7, "mode": 7, "team": 3,
     "selectBGM": 2, "matchmenu": 4, "SwitchExpoText": 3, "level": 5,
 }

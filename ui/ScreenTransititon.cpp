@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "input/Controller.h"
+#include "services/AdManager.h"
 #include "ui/Tint.h"
 
 namespace tumbleberry {
@@ -99,8 +100,13 @@ void ScreenTransititon::OpenScene(const std::string& scene) {
       sm->StopBgm();
       sm->SetVolumeBgm(1);
     }
+    if (AdManager* ads = AdManager::instance) {
+      ads->ShowAdUnit("");
+      ads->InitBanner();
+    }
   } else {
     Controller::enableDashLR = false;
+    if (AdManager* ads = AdManager::instance) ads->HideBanner();
   }
   StartRoutine(AsyncLoad(scene));
 }

@@ -15,6 +15,7 @@
 #include "persist/TextData.h"
 #include "presentation/hud/IconWin.h"
 #include "presentation/hud/ScoreMinigame.h"
+#include "services/AdManager.h"
 #include "ui/Utf8Text.h"
 #include "ui/MenuInput.h"
 
@@ -199,8 +200,9 @@ void GameCanvas::Leave(int item) {
       g->Close("Gameplay", 0, false);
       break;
     default:
-      break;
+      return;
   }
+  if (AdManager* ads = AdManager::instance) ads->ShowAdUnit("");
 }
 
 void GameCanvas::ShowWinStory(int winnerId, float delay) {

@@ -10,6 +10,9 @@
 #include "persist/TextData.h"
 #include "presentation/background/BackgroundBuilder.h"
 #include "screens/front/TransitionCover.h"
+#include "services/AdManager.h"
+#include "services/NotificationControl.h"
+#include "services/RemoteConfigControl.h"
 #include "ui/FPSTarget.h"
 #include "ui/ScreenTransititon.h"
 #include "persist/Splash.h"
@@ -34,6 +37,10 @@ void CreatePersistentManagers(engine::Runtime& rt) {
   Create<AchievementManager>(rt, "AchievementManager");
   Create<ResolutionManager>(rt, "ResolutionManager");
   Create<GalleryData>(rt, "GalleryData");
+  // The remote values first: the ad hooks read them.
+  Create<RemoteConfigControl>(rt, "RemoteConfigControl");
+  Create<AdManager>(rt, "AdManager");
+  NotificationControl::GetInstance(rt);
   if (!ScreenTransititon::instance) {
     DressTransition(rt.CreateObject("ScreenTransititon")->AddComponent<ScreenTransititon>());
     engine::GameObject* fps = rt.CreateObject("FPSTarget");

@@ -5,6 +5,7 @@
 #include "engine/render/Text.h"
 #include "persist/TextComponent.h"
 #include "screens/front/FrontBackdrop.h"
+#include "screens/front/ReminderLine.h"
 #include "screens/front/Title.h"
 #include "ui/UiBuild.h"
 
@@ -53,6 +54,8 @@ void BuildTitleScene(engine::Runtime& rt) {
   title.noticePlate = notice;
   notice->SetActive(false);
   badge->SetActive(false);
+
+  BuildReminderLine(canvas);
 
   engine::Image& white = ui::Image("CoverWhite", canvas, {0, 0}, {1920 * 1.5f, 1080 * 1.5f}, "");
   white.color = {1, 1, 1, 0};

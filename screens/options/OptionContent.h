@@ -18,8 +18,8 @@ namespace tumbleberry {
 
 class OptionContent : public engine::Component {
  public:
-  static constexpr int ROWS = 8;
-  static constexpr int ARROWROWS = 6;
+  static constexpr int ROWS = 9;
+  static constexpr int ARROWROWS = 7;
 
   // The row labels, in row order.
   std::array<engine::Ref<engine::Text>, ROWS> menu;
@@ -27,6 +27,8 @@ class OptionContent : public engine::Component {
   std::array<engine::ObjectRef, ARROWROWS> rightArrow;
   // Vibration [0] off and [1] on.
   std::array<engine::Ref<engine::Text>, 2> rumbleValues;
+  // Analytics consent [0] off and [1] on.
+  std::array<engine::Ref<engine::Text>, 2> analyticsValues;
   // Each language's own name, in the order of Options::languageID, then Arabic's.
   std::vector<engine::ObjectRef> LanguageValues;
   engine::Ref<engine::Image> soundslider;

@@ -35,10 +35,12 @@ const std::vector<ScreenSize>& Sizes() {
 
 std::string Word(const std::vector<std::string>& list, size_t i) { return i < list.size() ? list[i] : std::string(); }
 
-// Options labels: the eight rows, then the title and the words for off and on.
+// Options labels: the first eight rows, then the title, the words for off and
+// on, and the analytics row, which was added after them.
 constexpr size_t kTitleWord = 8;
 constexpr size_t kOffWord = 9;
 constexpr size_t kOnWord = 10;
+constexpr std::array<size_t, OptionContent::ROWS> kRowWord = {0, 1, 2, 3, 4, 5, 11, 6, 7};
 
 bool Inside(engine::Vec2 p, engine::Vec2 centre, engine::Vec2 half) {
   return std::abs(p.x - centre.x) <= half.x && std::abs(p.y - centre.y) <= half.y;
@@ -133,11 +135,15 @@ void Options::ShowValues() {
   std::string on = td ? Word(td->data.options, kOnWord) : "ON";
   if (engine::Text* t = oc->resolutionText.get()) t->text = ResolutionText(currentResolutionidx);
   if (engine::Text* t = oc->fullscreenText.get()) t->text = currentFullScreen ? on : off;
-  for (int i = 0; i < 2; ++i)
-    if (engine::Text* t = oc->rumbleValues[static_cast<size_t>(i)].get()) {
-      t->text = i ? on : off;
-      t->gameObject().SetActive(rec->rumbleOn == (i == 1));
-    }
+  auto onOff = [&](const std::array<engine::Ref<engine::Text>, 2>& values, bool value) {
+    for (int i = 0; i < 2; ++i)
+      if (engine::Text* t = values[static_cast<size_t>(i)].get()) {
+        t->text = i ? on : off;
+        t->gameObject().SetActive(value == (i == 1));
+      }
+  };
+  onOff(oc->rumbleValues, rec->rumbleOn);
+  onOff(oc->analyticsValues, rec->analyticsOn);
   // Arabic is not offered but shown as itself while it is the language in use.
   int lang = rec->language == TextData::ARABIC ? static_cast<int>(languageID.size()) : LanguageIndex(rec->language);
   for (size_t i = 0; i < oc->LanguageValues.size(); ++i)
@@ -169,12 +175,15 @@ void Options::RefreshTexts() {
     t->font = td->currentFont;
     t->rightToLeft = td->IsArabText();
   };
-  for (size_t i = 0; i < settings.size(); ++i) style(settings[i].get(), Word(td->data.options, i));
+  for (size_t i = 0; i < settings.size() && i < kRowWord.size(); ++i)
+    style(settings[i].get(), Word(td->data.options, kRowWord[i]));
   if (engine::GameObject* title = labelOptions.get())
     if (auto* t = title->transform().Find("TitleText")) style(t->GetComponent<engine::Text>(), Word(td->data.options, kTitleWord));
   for (size_t i = 0; i < confirmClearText.size(); ++i) style(confirmClearText[i].get(), Word(td->data.cleartext, i));
   if (OptionContent* oc = selectedOption) {
-    for (auto* t : {oc->fullscreenText.get(), oc->rumbleValues[0].get(), oc->rumbleValues[1].get()}) style(t, t ? t->text : "");
+    for (auto* t : {oc->fullscreenText.get(), oc->rumbleValues[0].get(), oc->rumbleValues[1].get(),
+                    oc->analyticsValues[0].get(), oc->analyticsValues[1].get()})
+      style(t, t ? t->text : "");
   }
   ShowValues();
   float outline = static_cast<float>(td->GetSmallTextOutlineSize()) * 0.5f;
@@ -226,7 +235,7 @@ void Options::Update() {
 
 void Options::HoverSetting(int s) {
   HighlightCurrentSetting(false);
-  // The move sound, the pacing of held directions and the wrap (-1 to 7, 8 to 0).
+  // The move sound, the pacing of held directions and the wrap (-1 to the last row, past it to 0).
   menu.Hover(s);
   currentSetting = menu.index;
   if (OptionContent* oc = selectedOption) {
@@ -331,6 +340,12 @@ void Options::ChangeValue(bool left) {
       ShowValues();
       if (engine::Text* t = oc->rumbleValues[rec->rumbleOn ? 1 : 0].get()) SlideIn(&t->gameObject(), from);
       if (rec->rumbleOn) Controller::StartVibrationAll("Minion1", 0.25f);
+      break;
+    case ANALYTICS:
+      Play(hover);
+      rec->analyticsOn = !rec->analyticsOn;
+      ShowValues();
+      if (engine::Text* t = oc->analyticsValues[rec->analyticsOn ? 1 : 0].get()) SlideIn(&t->gameObject(), from);
       break;
     case LANGUAGE: {
       Play(hover);
@@ -474,6 +489,7 @@ void Options::OnSoundClick(int direction) { ClickRow(SOUND, direction); }
 void Options::OnMusicClick(int direction) { ClickRow(MUSIC, direction); }
 void Options::OnVibrationClick(int direction) { ClickRow(RUMBLE, direction); }
 void Options::OnLanguageClick(int direction) { ClickRow(LANGUAGE, direction); }
+void Options::OnAnalyticsClick(int direction) { ClickRow(ANALYTICS, direction); }
 
 void Options::OnClearClick() {
   if (!isActive || isClearSaveMode) return;

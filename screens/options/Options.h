@@ -1,8 +1,9 @@
 #pragma once
 // The options screen: effects and music volume, vibration, language, screen
-// size and full screen, clearing the save, and apply. Volumes, vibration and
-// language take effect at once and are saved on leaving either way; the
-// screen size and full screen only when the player applies them.
+// size and full screen, consent to analytics, clearing the save, and apply.
+// Volumes, vibration, language and consent take effect at once and are saved
+// on leaving either way; the screen size and full screen only when the player
+// applies them.
 #include <array>
 #include <string>
 #include <vector>
@@ -29,18 +30,22 @@ class Options : public Screen {
   static constexpr int MUSIC = 3;
   static constexpr int RUMBLE = 4;
   static constexpr int LANGUAGE = 5;
-  static constexpr int CLEARSAVEDATA = 6;
-  static constexpr int APPLY = 7;
+  // Whether the game may write analytics events (AnalyticsLog); off until the player says yes.
+  static constexpr int ANALYTICS = 6;
+  static constexpr int CLEARSAVEDATA = 7;
+  static constexpr int APPLY = 8;
   static constexpr const char* TEXT_RESOLUTION = "TextResolution";
   static constexpr const char* TEXT_WINDOW = "TextFullscreen";
   static constexpr const char* TEXT_SOUND = "TextSound";
   static constexpr const char* TEXT_MUSIC = "TextMusic";
   static constexpr const char* TEXT_RUMBLE = "TextRumble";
   static constexpr const char* TEXT_LANGUAGE = "TextLanguage";
+  static constexpr const char* TEXT_ANALYTICS = "TextAnalytics";
   static constexpr const char* TEXT_CLEAR = "TextClear";
   static constexpr const char* TEXT_APPLY = "TextApply";
-  static constexpr std::array<const char*, 8> rowNames = {TEXT_RESOLUTION, TEXT_WINDOW, TEXT_SOUND, TEXT_MUSIC,
-                                                          TEXT_RUMBLE,     TEXT_LANGUAGE, TEXT_CLEAR, TEXT_APPLY};
+  static constexpr std::array<const char*, 9> rowNames = {TEXT_RESOLUTION, TEXT_WINDOW, TEXT_SOUND,
+                                                          TEXT_MUSIC,      TEXT_RUMBLE, TEXT_LANGUAGE,
+                                                          TEXT_ANALYTICS,  TEXT_CLEAR,  TEXT_APPLY};
   static constexpr std::array<const char*, 10> languageID = {"en", "id", "jp", "jt", "ko",
                                                              "ch", "de", "es", "th", "fr"};
   static constexpr float confirmWaitTime = 0.4f;
@@ -106,6 +111,7 @@ class Options : public Screen {
   void OnMusicClick(int direction);
   void OnVibrationClick(int direction);
   void OnLanguageClick(int direction);
+  void OnAnalyticsClick(int direction);
   void OnClearClick();
   void OnConfirmClick();
   void OnBackClick();

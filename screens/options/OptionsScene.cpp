@@ -17,8 +17,8 @@
 namespace tumbleberry {
 namespace {
 
-constexpr float kTopRowY = 330;
-constexpr float kRowGap = 92;
+constexpr float kTopRowY = 336;
+constexpr float kRowGap = 83;
 constexpr float kLabelX = -300;
 // Where each row's value sits, and its two arrows either side.
 constexpr float kValueX = 300;
@@ -53,7 +53,7 @@ void BuildOptionsScene(engine::Runtime& rt) {
 
   engine::GameObject* panel = Pic("Panel", canvas, {0, -30}, {1320, 860}, "options_panel");
   oc.optionFrame = panel;
-  engine::GameObject* highlight = Pic("RowHighlight", panel, {0, kTopRowY}, {1180, 88}, "options_row_highlight");
+  engine::GameObject* highlight = Pic("RowHighlight", panel, {0, kTopRowY}, {1180, 80}, "options_row_highlight");
   highlight->SetActive(false);
   oc.rowHighlight = highlight;
 
@@ -91,7 +91,10 @@ void BuildOptionsScene(engine::Runtime& rt) {
         break;
       }
       case Options::RUMBLE:
-        for (size_t i = 0; i < 2; ++i) oc.rumbleValues[i] = &Label("Value " + std::to_string(i), row, {kValueX, y}, {300, 70}, kRowFont);
+      case Options::ANALYTICS:
+        for (size_t i = 0; i < 2; ++i)
+          (r == Options::RUMBLE ? oc.rumbleValues : oc.analyticsValues)[i] =
+              &Label("Value " + std::to_string(i), row, {kValueX, y}, {300, 70}, kRowFont);
         break;
       case Options::LANGUAGE:
         // The offered languages, then Arabic, which the text layer knows but the row does not offer.

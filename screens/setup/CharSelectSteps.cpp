@@ -17,6 +17,7 @@
 #include "screens/setup/BotLevel.h"
 #include "screens/setup/CharSelect.h"
 #include "screens/setup/SetupLook.h"
+#include "services/AdManager.h"
 #include "ui/CharPointer.h"
 #include "ui/MugShot.h"
 #include "ui/MyAvatar.h"
@@ -396,9 +397,11 @@ void CharSelect::OnUnlockClick() {
 
 void CharSelect::OnTryClick() {
   if (!isActive || !selectedAvatar || !selectedAvatar->_isLock) return;
-  // The rewarded video goes here (AdManager::ShowRewardVideo with TryCharacter
-  // as its completion); until then the try is granted at once.
-  TryCharacter();
+  // The try is what a rewarded video earns; a desktop grants it at once.
+  if (AdManager* ads = AdManager::instance)
+    ads->ShowRewardVideo([this] { TryCharacter(); }, "CharSelect");
+  else
+    TryCharacter();
 }
 
 void CharSelect::TryCharacter() {

@@ -94,17 +94,18 @@ TEST(Options, AVolumeStopsAtItsEndsAndStaysSilentThere) {
 TEST(Options, ClearingTheSaveResetsTheSettingsUntilTheScreenIsLeft) {
   ScriptedGame game;
   Log log;
-  // Language to Indonesian (row 5), then clear: row 6, confirm, wait for the box, choose yes, confirm; leave.
+  // Language to Indonesian (row 5), then clear: row 7, confirm, wait for the box, choose yes, confirm; leave.
   ScriptedRun run = RunLogged(game,
-                              "130 key tap Up\n150 key tap Up\n170 key tap Right\n200 key tap Down\n"
-                              "220 key tap K\n240 key tap Down\n270 key tap Down\n300 key tap K\n400 key tap L\n",
-                              500, log);
+                              "130 key tap Up\n150 key tap Up\n170 key tap Up\n190 key tap Right\n210 key tap Down\n"
+                              "230 key tap Down\n250 key tap K\n270 key tap Down\n300 key tap Down\n330 key tap K\n"
+                              "430 key tap L\n",
+                              530, log);
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(log.byFrame[190].record.language, "id");
-  EXPECT_TRUE(log.byFrame[230].boxOpen);
-  EXPECT_EQ(log.byFrame[245].choice, -1) << "the box waits 0.4 s before it answers";
-  EXPECT_EQ(log.byFrame[275].choice, 0);
-  const Snapshot& cleared = log.byFrame[340];
+  EXPECT_EQ(log.byFrame[200].record.language, "id");
+  EXPECT_TRUE(log.byFrame[260].boxOpen);
+  EXPECT_EQ(log.byFrame[275].choice, -1) << "the box waits 0.4 s before it answers";
+  EXPECT_EQ(log.byFrame[305].choice, 0);
+  const Snapshot& cleared = log.byFrame[370];
   EXPECT_FALSE(cleared.boxOpen);
   EXPECT_FLOAT_EQ(cleared.record.volBgm, 0.5f);
   EXPECT_FLOAT_EQ(cleared.record.volSfx, 0.7f);
@@ -113,7 +114,7 @@ TEST(Options, ClearingTheSaveResetsTheSettingsUntilTheScreenIsLeft) {
   EXPECT_TRUE(cleared.record.rumbleOn);
   EXPECT_EQ(cleared.record.language, "en");
   EXPECT_EQ(cleared.storedFirstBoot, 0) << "a restart now would show the language screen";
-  EXPECT_EQ(log.byFrame[410].storedFirstBoot, 1) << "leaving saves again";
+  EXPECT_EQ(log.byFrame[440].storedFirstBoot, 1) << "leaving saves again";
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"Options", "MainMenu"}));
 }
 
@@ -141,22 +142,25 @@ TEST(Options, SettingsSurviveARestart) {
   ScriptedGame game;
   Log first;
   // Effects (row 2) down twice with the keys and once with the left arrow's
-  // tap, vibration (row 4) on, language (row 5) to Japanese, back.
+  // tap, vibration (row 4) on, language (row 5) to Japanese, analytics (row 6) on, back.
   ScriptedRun run = RunLogged(game,
                               "130 key tap Down\n150 key tap Down\n170 key tap Down\n190 key tap Left\n220 key tap Left\n"
-                              "250 tap 1070 424\n280 key tap Down\n300 key tap Down\n320 key tap Right\n350 key tap Down\n"
-                              "370 key tap Right\n400 key tap Right\n430 key tap L\n",
-                              520, first);
+                              "250 tap 1070 400\n280 key tap Down\n300 key tap Down\n320 key tap Right\n350 key tap Down\n"
+                              "370 key tap Right\n400 key tap Right\n430 key tap Down\n450 key tap Right\n480 key tap L\n",
+                              570, first);
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(first.byFrame[270].sound, 7);
   Log second;
   ScriptedRun restart = RunLogged(game, "", 3, second, {"--scene", "Opening"});
   ASSERT_EQ(restart.status, 0) << restart.errors;
   const tumbleberry::SaveObject& rec = second.byFrame.back().record;
+  EXPECT_FALSE(first.byFrame[440].record.analyticsOn) << "consent is off until the player says yes";
+  EXPECT_TRUE(first.byFrame[460].record.analyticsOn);
   EXPECT_FLOAT_EQ(rec.volSfx, 0.7f);
   EXPECT_FLOAT_EQ(rec.volBgm, 1.f);
   EXPECT_TRUE(rec.rumbleOn) << "a fresh install starts with vibration off";
   EXPECT_EQ(rec.language, "jp");
+  EXPECT_TRUE(rec.analyticsOn) << "the analytics consent is kept";
 }
 
 }  // namespace

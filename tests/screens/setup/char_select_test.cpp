@@ -15,6 +15,7 @@
 #include "persist/SaveData.h"
 #include "persist/Splash.h"
 #include "screens/setup/CharSelect.h"
+#include "services/AdManager.h"
 #include "tests/screens/setup/SetupFixture.h"
 #include "ui/CharPointer.h"
 #include "ui/MugShot.h"
@@ -232,7 +233,9 @@ TEST_F(CharSelectTest, BuyingNeedsAHundredCoinsAndLastsTryingLastsTheVisit) {
   Keys({Key::A, Key::S});  // TAVIK, then down to SENNO
   ASSERT_EQ(P(0, 0)->charId, 6);
   ASSERT_TRUE(Ava(7)._isLock);
+  tumbleberry::AdManager::rewardAdsPosition.clear();
   cs->OnTryClick();
+  EXPECT_EQ(tumbleberry::AdManager::rewardAdsPosition, "CharSelect") << "asked of the ads as a rewarded video";
   EXPECT_FALSE(Ava(7)._isLock);
   EXPECT_FALSE(cs->btTry->activeSelf());
   EXPECT_EQ(store_->GetInt("islock_6"), 0);
