@@ -59,6 +59,9 @@ class Component {
   bool started_ = false;
   bool noUpdate_ = false;
   bool noFixedUpdate_ = false;
+  // Its object's destroyed flag, kept beside the flags above so that the
+  // per-frame walks read one cache line per component, not two.
+  bool ownerDestroyed_ = false;
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ GameObject* Runtime::CreateObject(const std::string& name, GameObject* parent) {
 
 void Runtime::MarkDestroyed(GameObject* obj) {
   obj->destroyed_ = true;
+  for (auto& c : obj->components_) c->ownerDestroyed_ = true;
   for (auto* c : obj->transform().children()) MarkDestroyed(c);
 }
 
@@ -72,6 +73,7 @@ void Runtime::DontDestroyOnLoad(GameObject* obj) {
 
 void Runtime::DestroyNow(GameObject* obj) {
   obj->destroyed_ = true;
+  for (auto& c : obj->components_) c->ownerDestroyed_ = true;
   // Children first, so a parent's OnDestroy still finds a consistent tree of the living.
   while (!obj->transform().children().empty()) DestroyNow(obj->transform().children().back());
   for (size_t i = 0; i < obj->components_.size(); ++i) obj->components_[i]->OnDestroy();
@@ -165,7 +167,8 @@ void Runtime::StartPending() {
   const uint64_t lastId = nextId_ - 1;
   std::vector<GameObject*> batch, kept;
   batch.swap(pendingStart_);
-  std::sort(batch.begin(), batch.end(), ByCreation);
+  // Mostly the same waiting objects as last frame, already in order.
+  if (!std::is_sorted(batch.begin(), batch.end(), ByCreation)) std::sort(batch.begin(), batch.end(), ByCreation);
   for (size_t i = 0; i < batch.size(); ++i) {
     GameObject* o = batch[i];
     if (o->destroyed_) {
@@ -239,14 +242,14 @@ void Runtime::ForEachActive(CallList& list) {
   const uint64_t version = activationVersion_;
   for (size_t i = 0; i < list.components.size(); ++i) {
     Component* c = list.components[i];
-    GameObject* o = c->owner_;
-    if (o->destroyed_ || !c->enabled) continue;
+    if (c->ownerDestroyed_ || !c->enabled) continue;
     if (c->*list.none) {
       list.stale = true;  // said so on its first call: dropped at the next rebuild
       continue;
     }
     (c->*list.call)();
     if (activationVersion_ == version) continue;
+    GameObject* o = c->owner_;
     // Something was switched on or off: the rest of the walk checks this
     // object's later components and every later object as they stand now.
     auto& own = o->components_;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include <box2d/b2_timer.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/B2Convert.h"
@@ -11,6 +13,17 @@
 #include "engine/physics/ContactBook.h"
 #include "engine/physics/FixtureFactory.h"
 #include "engine/physics/Rigidbody2D.h"
+
+// Box2D reads the wall clock around every step, island and time-of-impact
+// search for its profile figures, which nothing here reads; under a busy
+// machine those reads were a tenth of a match's time. These definitions take
+// the place of the library's own (its calls go through the dynamic linker),
+// so the figures read zero and no step depends on the clock.
+void b2Timer::Reset() {
+  m_start_sec = 0;
+  m_start_usec = 0;
+}
+float b2Timer::GetMilliseconds() const { return 0; }
 
 namespace engine {
 namespace {
