@@ -34,6 +34,8 @@ class Component {
   virtual void OnDestroy() {}
 
   GameObject& gameObject() const { return *owner_; }
+  // Its object's isDestroyed(), read from the component itself.
+  bool ownerDestroyed() const { return ownerDestroyed_; }
   Transform& transform() const;
   bool enabled = true;
   // True when the object is active in the hierarchy and this component enabled.

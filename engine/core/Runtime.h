@@ -85,6 +85,8 @@ class Runtime {
   // Changes whenever an object is re-parented or destroyed, so code can keep
   // what it found by walking up parents until the next change.
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Changes whenever an object is made, destroyed, switched on or off or moved.
+  uint64_t activationVersion() const { return activationVersion_; }
   size_t objectCount() const { return objects_.size(); }
 
   // Runs one frame of `realDt` seconds, in the order above.

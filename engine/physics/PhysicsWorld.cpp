@@ -160,6 +160,7 @@ void PhysicsWorld::Register(Rigidbody2D& rb) {
 void PhysicsWorld::Register(Collider2D& c) {
   if (c.world_) return;
   c.world_ = this;
+  runtime_ = &c.gameObject().runtime();
   colliders_.push_back(&c);
 }
 
@@ -293,8 +294,18 @@ ShapeFrame PhysicsWorld::FrameFor(const Collider2D& c, const Rigidbody2D* rb) co
   return f;
 }
 
+bool PhysicsWorld::ColliderWanted(Collider2D& c) const {
+  if (!c.enabled || c.ownerDestroyed()) return false;
+  const uint64_t version = runtime_->activationVersion();
+  if (c.activeVersion_ != version) {
+    c.activeInHierarchy_ = c.gameObject().activeInHierarchy();
+    c.activeVersion_ = version;
+  }
+  return c.activeInHierarchy_;
+}
+
 void PhysicsWorld::SyncCollider(Collider2D& c) {
-  if (!Wanted(c)) {
+  if (!ColliderWanted(c)) {
     DestroyFixtures(c);
     ReleaseStaticBody(c);
     return;
