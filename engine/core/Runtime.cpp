@@ -86,8 +86,10 @@ void Runtime::DestroyNow(GameObject* obj) {
   for (CallList* list : {&fixedUpdates_, &updates_}) DropObject(*list, obj);
   if (obj->pendingStart_) pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), obj), pendingStart_.end());
   ++activationVersion_;
-  auto it = std::find_if(objects_.begin(), objects_.end(), [obj](auto& p) { return p.get() == obj; });
-  if (it != objects_.end()) {
+  // The list is in creation order, so by id.
+  auto it = std::lower_bound(objects_.begin(), objects_.end(), obj->id(),
+                             [](const std::shared_ptr<GameObject>& p, uint64_t id) { return p->id() < id; });
+  if (it != objects_.end() && it->get() == obj) {
     std::shared_ptr<GameObject> keep = std::move(*it);  // freed after the list is consistent
     objects_.erase(it);
   }
