@@ -139,6 +139,7 @@ std::string UsageText() {
   return "usage: tumbleberry [options]\n"
          "       tumbleberry sim [--matches N] [--seed S] [--mode M] [--versus 1v1|2v2|1v2|2v1]\n"
          "                       [--rounds R] [--purple ID:LEVEL[,ID:LEVEL]] [--yellow ...] [--json]\n"
+         "                       [--jobs N]   (N worker processes, the same lines in the same order)\n"
          "options:\n"
          "  --help                 print this text and exit\n"
          "  --version              print the version and exit\n"

@@ -1,5 +1,8 @@
 #include "app/Sim.h"
 
+#include "app/SimWorkers.h"
+
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -41,6 +44,7 @@ constexpr float kFrame = 1.f / 60;
 // reported as stalled instead of running for ever.
 constexpr long kMaxFrames = 60L * 60 * 60;
 constexpr int kMaxMatches = 100000;
+constexpr int kMaxJobs = 64;
 
 const char* kVersusNames[4] = {"1v1", "2v2", "1v2", "2v1"};
 const int kTeamSizes[4][2] = {{1, 1}, {2, 2}, {1, 2}, {2, 1}};
@@ -311,6 +315,43 @@ Json SimMatch::Run(long& frames, std::vector<std::string>& problems, std::string
   return line;
 }
 
+// A match's line and what the run reports beside it.
+struct PlayedMatch {
+  Json line;
+  long frames = 0;
+  std::vector<std::string> problems;
+  std::string error;
+};
+
+PlayedMatch PlayMatch(const SimOptions& options, int m) {
+  if (options.beforeMatch) options.beforeMatch(m);
+  // Match m of seed S plays exactly as a single match of seed S + m.
+  SimMatch match(options, options.seed + static_cast<uint64_t>(m));
+  PlayedMatch played;
+  played.line = match.Run(played.frames, played.problems, played.error);
+  return played;
+}
+
+// How a worker hands a match back to the parent.
+std::string Encode(const PlayedMatch& p) {
+  return Json{{"line", p.line}, {"frames", p.frames}, {"problems", p.problems}, {"error", p.error}}.dump();
+}
+
+PlayedMatch Decode(const std::string& text) {
+  PlayedMatch p;
+  try {
+    Json j = Json::parse(text);
+    p.line = j.at("line");
+    p.frames = j.at("frames").get<long>();
+    p.problems = j.at("problems").get<std::vector<std::string>>();
+    p.error = j.at("error").get<std::string>();
+  } catch (const Json::exception&) {
+    p = PlayedMatch{};
+    p.error = "a worker sent a damaged match";
+  }
+  return p;
+}
+
 // A list of fighter ids as "3+7".
 std::string JoinIds(const Json& ids) {
   std::string out;
@@ -351,7 +392,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& out, std:
       out.json = true;
       continue;
     }
-    bool known = key == "--matches" || key == "--seed" || key == "--mode" || key == "--versus" ||
+    bool known = key == "--matches" || key == "--jobs" || key == "--seed" || key == "--mode" || key == "--versus" ||
                  key == "--rounds" || key == "--purple" || key == "--yellow" || key == "--no-ultra";
     if (!known) {
       error = "unknown option '" + key + "'";
@@ -369,6 +410,12 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& out, std:
         return false;
       }
       out.matches = static_cast<int>(n);
+    } else if (key == "--jobs") {
+      if (!ParseInt(value, 1, kMaxJobs, n)) {
+        error = "--jobs wants a number of workers from 1 to " + std::to_string(kMaxJobs);
+        return false;
+      }
+      out.jobs = static_cast<int>(n);
     } else if (key == "--seed") {
       if (!ParseInt(value, 0, (1LL << 62), n)) {
         error = "--seed wants a whole number of 0 or more";
@@ -418,28 +465,37 @@ int RunSimMatches(const SimOptions& options, std::ostream& out) {
   double simSeconds = 0;
   bool broken = false;
   if (!options.json) PrintTableHeader(out);
-  for (int m = 0; m < options.matches; ++m) {
-    // Match m of seed S plays exactly as a single match of seed S + m.
-    uint64_t seed = options.seed + static_cast<uint64_t>(m);
-    SimMatch match(options, seed);
-    long frames = 0;
-    std::vector<std::string> problems;
-    std::string error;
-    Json line = match.Run(frames, problems, error);
-    if (!error.empty()) {
-      std::cerr << "tumbleberry: sim: " << error << "\n";
-      return 1;
+  // Takes match m's result, in match order; false once the run cannot go on.
+  auto report = [&](int m, const PlayedMatch& played) {
+    if (!played.error.empty()) {
+      std::cerr << "tumbleberry: sim: " << played.error << "\n";
+      return false;
     }
     Json numbered = {{"match", m}};
-    numbered.update(line);
+    numbered.update(played.line);
     if (options.json)
       out << numbered.dump() << "\n";
     else
       PrintTableRow(numbered, out);
-    simSeconds += frames * static_cast<double>(kFrame);
-    for (const std::string& p : problems)
-      std::cerr << "tumbleberry: sim: match " << m << " (seed " << seed << "): " << p << "\n";
-    broken = broken || !problems.empty();
+    simSeconds += played.frames * static_cast<double>(kFrame);
+    for (const std::string& p : played.problems)
+      std::cerr << "tumbleberry: sim: match " << m << " (seed " << options.seed + static_cast<uint64_t>(m) << "): " << p
+                << "\n";
+    broken = broken || !played.problems.empty();
+    return true;
+  };
+  const int jobs = std::min(options.jobs, options.matches);
+  if (jobs <= 1) {
+    for (int m = 0; m < options.matches; ++m)
+      if (!report(m, PlayMatch(options, m))) return 1;
+  } else {
+    bool failed = false;
+    std::string error;
+    bool finished = SimWorkers::Run(
+        jobs, options.matches, [&](int m) { return Encode(PlayMatch(options, m)); },
+        [&](int m, const std::string& result) { failed = failed || !report(m, Decode(result)); }, error);
+    if (!finished) std::cerr << "tumbleberry: sim: " << error << "\n";
+    if (!finished || failed) return 1;
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   double speed = wall > 0 ? simSeconds / wall : 0;

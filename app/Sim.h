@@ -3,6 +3,7 @@
 // the machine goes, one JSON line per match and a summary line.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -32,13 +33,18 @@ struct SimOptions {
   // so that an ultra's worth can be measured against the same fighter without it.
   std::array<bool, 2> noUltra{false, false};
   bool json = false;
+  // Worker processes playing the matches; the lines come out the same, in the same order.
+  int jobs = 1;
+  // Runs before each match, in the process that plays it (tests make a worker fail with it).
+  std::function<void(int match)> beforeMatch;
 };
 
 // Reads the arguments after "sim". Returns false with a one-line `error`.
 bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& out, std::string& error);
 
 // Runs the matches and writes their lines to `out`. Returns the exit status
-// (0; the same seed always writes the same match lines).
+// (0; the same seed always writes the same match lines, whatever the jobs;
+// 1 when a rule of play broke or a match or a worker failed).
 int RunSimMatches(const SimOptions& options, std::ostream& out);
 
 // The command: parses, runs, prints; exit status 2 on bad arguments.

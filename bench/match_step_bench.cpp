@@ -3,6 +3,8 @@
 // effects and HUD; no drawing, as in `tumbleberry sim`), in a 1v1 classic and
 // a 2v2 bumper arena. Beside each, the same bodies copied into a bare Box2D
 // world and stepped alone: the difference is what the engine and the game add.
+// Both run Box2D as the game does, without its profile clock (see
+// PhysicsWorld.cpp), which as packaged costs about as much as the step itself.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>

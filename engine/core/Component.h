@@ -34,6 +34,8 @@ class Component {
   virtual void OnDestroy() {}
 
   GameObject& gameObject() const { return *owner_; }
+  // Its object's isDestroyed(), read from the component itself.
+  bool ownerDestroyed() const { return ownerDestroyed_; }
   Transform& transform() const;
   bool enabled = true;
   // True when the object is active in the hierarchy and this component enabled.
@@ -59,6 +61,9 @@ class Component {
   bool started_ = false;
   bool noUpdate_ = false;
   bool noFixedUpdate_ = false;
+  // Its object's destroyed flag, kept beside the flags above so that the
+  // per-frame walks read one cache line per component, not two.
+  bool ownerDestroyed_ = false;
 };
 
 }  // namespace engine

@@ -29,8 +29,10 @@ bool GameObject::isPersistent() const {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
+  c->ownerDestroyed_ = destroyed_;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  lookups_.clear();
   runtime_.AddPendingStart(this);
   raw->Awake();
 }

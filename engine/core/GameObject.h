@@ -4,6 +4,8 @@
 // Ref handles to them, never raw pointers across frames.
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -42,9 +44,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // The first component of type T (or derived), nullptr when none.
   template <class T>
   T* GetComponent() const {
+    // Components are only ever added, so an answer holds until the next one
+    // comes; the per-frame code of a match asks the same few questions often.
+    const std::type_info* key = &typeid(T);
+    for (const auto& [type, found] : lookups_)
+      if (type == key) return static_cast<T*>(found);
+    T* first = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((first = dynamic_cast<T*>(c.get()))) break;
+    lookups_.emplace_back(key, static_cast<void*>(first));
+    return first;
   }
   // Searches this object, then its children depth-first.
   template <class T>
@@ -79,6 +88,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Runtime& runtime_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  // GetComponent's answers (a T*, whatever T is) since the last component came, by type.
+  mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
   bool active_ = true;
   bool destroyed_ = false;
   bool persistent_ = false;

@@ -43,6 +43,7 @@ GameObject* Runtime::CreateObject(const std::string& name, GameObject* parent) {
 
 void Runtime::MarkDestroyed(GameObject* obj) {
   obj->destroyed_ = true;
+  for (auto& c : obj->components_) c->ownerDestroyed_ = true;
   for (auto* c : obj->transform().children()) MarkDestroyed(c);
 }
 
@@ -72,6 +73,7 @@ void Runtime::DontDestroyOnLoad(GameObject* obj) {
 
 void Runtime::DestroyNow(GameObject* obj) {
   obj->destroyed_ = true;
+  for (auto& c : obj->components_) c->ownerDestroyed_ = true;
   // Children first, so a parent's OnDestroy still finds a consistent tree of the living.
   while (!obj->transform().children().empty()) DestroyNow(obj->transform().children().back());
   for (size_t i = 0; i < obj->components_.size(); ++i) obj->components_[i]->OnDestroy();
@@ -81,10 +83,13 @@ void Runtime::DestroyNow(GameObject* obj) {
   for (auto& s : systems_) s->OnObjectDestroyed(*obj);
   obj->transform().SetParent(nullptr, false);
   ++hierarchyVersion_;
+  for (CallList* list : {&fixedUpdates_, &updates_}) DropObject(*list, obj);
   if (obj->pendingStart_) pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), obj), pendingStart_.end());
   ++activationVersion_;
-  auto it = std::find_if(objects_.begin(), objects_.end(), [obj](auto& p) { return p.get() == obj; });
-  if (it != objects_.end()) {
+  // The list is in creation order, so by id.
+  auto it = std::lower_bound(objects_.begin(), objects_.end(), obj->id(),
+                             [](const std::shared_ptr<GameObject>& p, uint64_t id) { return p->id() < id; });
+  if (it != objects_.end() && it->get() == obj) {
     std::shared_ptr<GameObject> keep = std::move(*it);  // freed after the list is consistent
     objects_.erase(it);
   }
@@ -144,6 +149,9 @@ void Runtime::AddPendingStart(GameObject* obj) {
 
 void Runtime::OnActivationChanged(GameObject* obj, bool mayWake) {
   ++activationVersion_;
+  // Only started components are in the call lists; a destroyed object's
+  // leave them when it goes.
+  if (!obj->destroyed_ && HasStartedComponent(obj)) ++callListVersion_;
   if (!mayWake) return;
   // Wake the sleepers of the subtree; any that stay inactive go back to sleep.
   std::vector<GameObject*> stack{obj};
@@ -165,7 +173,8 @@ void Runtime::StartPending() {
   const uint64_t lastId = nextId_ - 1;
   std::vector<GameObject*> batch, kept;
   batch.swap(pendingStart_);
-  std::sort(batch.begin(), batch.end(), ByCreation);
+  // Mostly the same waiting objects as last frame, already in order.
+  if (!std::is_sorted(batch.begin(), batch.end(), ByCreation)) std::sort(batch.begin(), batch.end(), ByCreation);
   for (size_t i = 0; i < batch.size(); ++i) {
     GameObject* o = batch[i];
     if (o->destroyed_) {
@@ -181,7 +190,7 @@ void Runtime::StartPending() {
       Component* c = o->components_[k].get();
       if (c->started_ || !c->enabled) continue;
       c->started_ = true;
-      ++startsVersion_;
+      for (CallList* list : {&fixedUpdates_, &updates_}) InsertStarted(*list, c);
       c->Start();
     }
     // A disabled component keeps its object on the list until it can start.
@@ -226,13 +235,48 @@ void Runtime::RebuildCallList(CallList& list) {
   for (GameObject* o : activeList_)
     for (auto& c : o->components_)
       if (c->started_ && !(c.get()->*list.none)) list.components.push_back(c.get());
-  list.activation = activationVersion_;
-  list.starts = startsVersion_;
+  list.version = callListVersion_;
   list.stale = false;
 }
 
+bool Runtime::HasStartedComponent(const GameObject* obj) {
+  for (auto& c : obj->components_)
+    if (c->started_) return true;
+  for (const GameObject* child : obj->transform().children())
+    if (HasStartedComponent(child)) return true;
+  return false;
+}
+
+void Runtime::InsertStarted(CallList& list, Component* c) {
+  if (list.version != callListVersion_) return;  // rebuilt before its next walk anyway
+  // Walk order: objects by creation, then each object's components in order.
+  const GameObject* o = c->owner_;
+  auto& v = list.components;
+  auto it = std::lower_bound(v.begin(), v.end(), o->id(),
+                             [](const Component* e, uint64_t id) { return e->owner_->id() < id; });
+  auto indexIn = [o](const Component* x) {
+    return std::find_if(o->components_.begin(), o->components_.end(), [x](auto& p) { return p.get() == x; }) -
+           o->components_.begin();
+  };
+  const auto at = indexIn(c);
+  while (it != v.end() && (*it)->owner_ == o && indexIn(*it) < at) ++it;
+  v.insert(it, c);
+}
+
+void Runtime::DropObject(CallList& list, const GameObject* obj) {
+  auto& v = list.components;
+  v.erase(std::remove_if(v.begin(), v.end(), [obj](const Component* c) { return c->owner_ == obj; }), v.end());
+}
+
 void Runtime::ForEachActive(CallList& list) {
-  if (list.activation != activationVersion_ || list.starts != startsVersion_ || list.stale) RebuildCallList(list);
+  if (list.version != callListVersion_) {
+    RebuildCallList(list);
+  } else if (list.stale) {
+    // Components that said they have nothing to do leave the list.
+    auto& v = list.components;
+    v.erase(std::remove_if(v.begin(), v.end(), [&list](const Component* c) { return c->*list.none; }), v.end());
+    list.stale = false;
+  }
   // Objects are only freed at the end of a frame, so the pointers stay valid;
   // objects made during the walk wait for the next one.
   const uint64_t lastId = nextId_ - 1;
@@ -240,9 +284,9 @@ void Runtime::ForEachActive(CallList& list) {
   for (size_t i = 0; i < list.components.size(); ++i) {
     Component* c = list.components[i];
     GameObject* o = c->owner_;
-    if (o->destroyed_ || !c->enabled) continue;
+    if (c->ownerDestroyed_ || !c->enabled) continue;
     if (c->*list.none) {
-      list.stale = true;  // said so on its first call: dropped at the next rebuild
+      list.stale = true;  // said so on its first call: dropped before the next walk
       continue;
     }
     (c->*list.call)();
@@ -257,7 +301,7 @@ void Runtime::ForEachActive(CallList& list) {
       if (p->id() > o->id() && p->id() <= lastId) walk_.push_back(p.get());
     for (GameObject* p : walk_)
       if (!p->destroyed_ && p->activeInHierarchy()) CallComponents(p, list);
-    return;  // the changed version has the list rebuilt next time
+    return;
   }
 }
 

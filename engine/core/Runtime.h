@@ -85,6 +85,8 @@ class Runtime {
   // Changes whenever an object is re-parented or destroyed, so code can keep
   // what it found by walking up parents until the next change.
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Changes whenever an object is made, destroyed, switched on or off or moved.
+  uint64_t activationVersion() const { return activationVersion_; }
   size_t objectCount() const { return objects_.size(); }
 
   // Runs one frame of `realDt` seconds, in the order above.
@@ -142,11 +144,16 @@ class Runtime {
     void (Component::*call)();
     bool Component::*none;  // set by a component whose routine is the empty default
     std::vector<Component*> components;
-    uint64_t activation = ~0ULL, starts = ~0ULL;
+    uint64_t version = ~0ULL;  // of `callListVersion_` when last built
     bool stale = false;
   };
   void ForEachActive(CallList& list);
   void RebuildCallList(CallList& list);
+  // Keeps a list up to date without a rebuild: a component that starts joins
+  // it in walk order; a destroyed object's components leave it.
+  void InsertStarted(CallList& list, Component* c);
+  void DropObject(CallList& list, const GameObject* obj);
+  static bool HasStartedComponent(const GameObject* obj);
   // The routine on each started, enabled component of `obj`, until the object
   // is destroyed or switched off.
   void CallComponents(GameObject* obj, const CallList& list, size_t from = 0);
@@ -173,7 +180,9 @@ class Runtime {
   uint64_t activationVersion_ = 0;
   uint64_t hierarchyVersion_ = 0;
   uint64_t activeListVersion_ = ~0ULL;
-  uint64_t startsVersion_ = 0;  // changes whenever a component starts
+  // Changes when an object with started components (or such children) is
+  // switched on or off or moved: the call lists are then built anew.
+  uint64_t callListVersion_ = 0;
   CallList fixedUpdates_{&Component::FixedUpdate, &Component::noFixedUpdate_, {}};
   CallList updates_{&Component::Update, &Component::noUpdate_, {}};
   // Objects with components still to start. An inactive one leaves the list

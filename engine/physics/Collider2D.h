@@ -92,6 +92,11 @@ class Collider2D : public Component {
   Rigidbody2D* bodyLookup_ = nullptr;  // what BodyFor found, valid for the two versions
   uint64_t bodyLookupBodies_ = ~0ULL;
   uint64_t bodyLookupHierarchy_ = ~0ULL;
+  // Whether the object was active in the hierarchy, as of the runtime's
+  // activation version `activeVersion_`: most colliders of a match sit on
+  // pooled objects that stay switched off for many steps.
+  uint64_t activeVersion_ = ~0ULL;
+  bool activeInHierarchy_ = false;
   Vec2 syncedPosition_{};           // static body's pose as last pushed
   float syncedRotation_ = 0;
 };

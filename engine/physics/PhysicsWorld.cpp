@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include <box2d/b2_timer.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/B2Convert.h"
@@ -11,6 +13,17 @@
 #include "engine/physics/ContactBook.h"
 #include "engine/physics/FixtureFactory.h"
 #include "engine/physics/Rigidbody2D.h"
+
+// Box2D reads the wall clock around every step, island and time-of-impact
+// search for its profile figures, which nothing here reads; under a busy
+// machine those reads were a tenth of a match's time. These definitions take
+// the place of the library's own (its calls go through the dynamic linker),
+// so the figures read zero and no step depends on the clock.
+void b2Timer::Reset() {
+  m_start_sec = 0;
+  m_start_usec = 0;
+}
+float b2Timer::GetMilliseconds() const { return 0; }
 
 namespace engine {
 namespace {
@@ -147,6 +160,7 @@ void PhysicsWorld::Register(Rigidbody2D& rb) {
 void PhysicsWorld::Register(Collider2D& c) {
   if (c.world_) return;
   c.world_ = this;
+  runtime_ = &c.gameObject().runtime();
   colliders_.push_back(&c);
 }
 
@@ -280,8 +294,18 @@ ShapeFrame PhysicsWorld::FrameFor(const Collider2D& c, const Rigidbody2D* rb) co
   return f;
 }
 
+bool PhysicsWorld::ColliderWanted(Collider2D& c) const {
+  if (!c.enabled || c.ownerDestroyed()) return false;
+  const uint64_t version = runtime_->activationVersion();
+  if (c.activeVersion_ != version) {
+    c.activeInHierarchy_ = c.gameObject().activeInHierarchy();
+    c.activeVersion_ = version;
+  }
+  return c.activeInHierarchy_;
+}
+
 void PhysicsWorld::SyncCollider(Collider2D& c) {
-  if (!Wanted(c)) {
+  if (!ColliderWanted(c)) {
     DestroyFixtures(c);
     ReleaseStaticBody(c);
     return;

@@ -28,6 +28,7 @@ class Collider2D;
 class ContactBook;
 class GameObject;
 class Rigidbody2D;
+class Runtime;
 
 class PhysicsWorld : public System {
  public:
@@ -115,8 +116,11 @@ class PhysicsWorld : public System {
   // The body a collider sits on: its own object's or the nearest parent's.
   Rigidbody2D* BodyFor(Collider2D& c);
   bool QueryAccepts(const Collider2D& c, uint32_t layerMask) const;
+  // Whether the collider takes part now: enabled, on a live object active in the hierarchy.
+  bool ColliderWanted(Collider2D& c) const;
   bool LayersMeet(int a, int b) const;
 
+  const Runtime* runtime_ = nullptr;  // of the components registered
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactBook> contacts_;
   std::vector<Rigidbody2D*> bodies_;     // in registration order

@@ -1,6 +1,8 @@
 // The sim command: its arguments, and that a seed always plays the same matches.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -149,6 +151,57 @@ TEST_F(SimTest, WithoutJsonATableAndASummaryLine) {
   EXPECT_NE(lines[1].find("purple"), std::string::npos);
   EXPECT_NE(lines[3].find("2 matches"), std::string::npos);
   EXPECT_NE(lines[3].find("times real time"), std::string::npos);
+}
+
+// Workers play the same matches as one process and print them in the same
+// order; only the summary's wall time and speed may differ.
+TEST_F(SimTest, WorkersPrintWhatOneProcessPrints) {
+  std::vector<std::string> args = {"--mode", "99", "--matches", "5", "--rounds", "1", "--seed", "30", "--json"};
+  std::vector<std::string> one = Run(args);
+  args.insert(args.end(), {"--jobs", "3"});
+  std::vector<std::string> three = Run(args);
+  ASSERT_EQ(one.size(), 6u);
+  ASSERT_EQ(three.size(), one.size());
+  for (size_t i = 0; i + 1 < one.size(); ++i) EXPECT_EQ(three[i], one[i]) << "match " << i;
+  nlohmann::json a = nlohmann::json::parse(one.back()), b = nlohmann::json::parse(three.back());
+  EXPECT_EQ(b["matches"], a["matches"]);
+  EXPECT_EQ(b["sim_seconds"], a["sim_seconds"]);
+}
+
+struct WorkerFault {
+  const char* name;
+  void (*fault)();
+  const char* reason;
+};
+
+// A worker that dies is named with what it left unplayed and fails the run;
+// the lines before its first missing match still come out, the summary does not.
+TEST_F(SimTest, AWorkerThatStopsIsReportedAndFailsTheRun) {
+  const WorkerFault faults[] = {{"exit", [] { _exit(7); }, "stopped with exit status 7"},
+                                {"crash", [] { std::raise(SIGKILL); }, "killed by signal 9"}};
+  for (const WorkerFault& f : faults) {
+    SCOPED_TRACE(f.name);
+    SimOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseSimOptions({"--mode", "-2", "--matches", "5", "--jobs", "3", "--json"}, o, error)) << error;
+    // Match 4 is the second of worker 2's matches (1 and 4).
+    o.beforeMatch = [&f](int m) {
+      if (m == 4) f.fault();
+    };
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunSimMatches(o, out), 1);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("worker 2 of 3"), std::string::npos) << said;
+    EXPECT_NE(said.find(f.reason), std::string::npos) << said;
+    EXPECT_NE(said.find("1 of its 2 matches unplayed"), std::string::npos) << said;
+    std::istringstream in(out.str());
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+      EXPECT_EQ(nlohmann::json::parse(line)["match"], lines);
+    }
+    EXPECT_EQ(lines, 4);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <box2d/box2d.h>
+
 #include "PhysicsScene.h"
 
 using namespace physics_test;
@@ -194,6 +196,20 @@ TEST(Bounce, HandlerCutsPostBounceSpeedAndItStaysCut) {
   ExpectNear(Vel(ball), {-90, 0}, 1e-3f);
   s.Step(10);
   ExpectNear(Vel(ball), {-90, 0}, 1e-3f);
+}
+
+// A step never reads the wall clock: Box2D's profile timer, which would, is
+// replaced by one that reads zero (a fast bullet's time-of-impact searches
+// read it too), so what Box2D reports of its step stays 0.
+TEST(Motion, BoxStepsWithoutTheWallClock) {
+  PhysicsScene s;
+  s.Ball({0, 0}, {140, 60});
+  s.Wall({3, 0}, {0.2f, 8});
+  s.Step(20);
+  const b2Profile& p = s.world.box2d().GetProfile();
+  EXPECT_EQ(p.step, 0.f);
+  EXPECT_EQ(p.solve, 0.f);
+  EXPECT_EQ(p.solveTOI, 0.f);
 }
 
 TEST(Motion, NoStepsWhileTimeStands) {
