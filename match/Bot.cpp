@@ -19,6 +19,9 @@ constexpr int TAVIK = 4;
 constexpr int GRUMOLD = 5;
 constexpr int SENNO = 6;
 constexpr int LIRRA = 7;
+constexpr int FELISE = 9;
+// How far the ball must be before FELISE's bot starts her ultra.
+constexpr float kFeliseStartDistance = 6;
 constexpr float kFullRage = 50;
 
 // A fresh uniform draw from 0 to 99; a chance p "beats" it when p > r.
@@ -318,8 +321,12 @@ int Bot::Ultra() {
     if ((ballPos.x - charPos.x) * s <= 2) return TreeNode::FAILURE;
     lirraBookwallPos = fighter;
   }
-  // FELISE starts hers wherever the ball is, like the others: waiting for it
-  // to come close put her rage pose where she needed to swing.
+  // FELISE starts hers only while the ball flies off toward the other side,
+  // well away from her: the rage pose and the hole at her feet then cost her
+  // no swing, and she has the whole ultra to smash with. Started with the
+  // ball at hand, the simulator found it worth less than no ultra at all.
+  if (UsesUltraOf(chara, FELISE) && (ballVelo.x * s < 0 || Distance(charPos, ballPos) <= kFeliseStartDistance))
+    return TreeNode::FAILURE;
   ultra = true;
   return TreeNode::SUCCESS;
 }

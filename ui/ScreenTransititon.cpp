@@ -56,6 +56,7 @@ void ScreenTransititon::Close(const std::string& scene, float delay, int _type) 
   isClosed = true;
   pendingScene = scene;
   SetShown(coverBlack, type == HOWTO);
+  SetShown(face, true);
   // A match that waited for a key hid the mascot.
   SetShown(minion, true);
   SetShown(loadingText, true);
@@ -80,7 +81,8 @@ void ScreenTransititon::Open() {
   auto& tweens = gameObject().runtime().tweens();
   tweens.Kill(c);
   c->transform().SetPosition({0, 0, 0});
-  tweens.MoveX(c, -COVERX, MOVETIME).SetEase(engine::Ease::OutQuad).SetClock(engine::Clock::Real);
+  tweens.MoveX(c, -COVERX, MOVETIME).SetEase(engine::Ease::OutQuad).SetClock(engine::Clock::Real)
+      .OnComplete([this] { SetShown(face, false); });
   if (engine::GameObject* m = minion.get()) tweens.Fade(m, 0, CAPTIONFADE).SetClock(engine::Clock::Real);
   if (engine::GameObject* l = loadingText.get()) tweens.Fade(l, 0, CAPTIONFADE).SetClock(engine::Clock::Real);
   type = NORMAL;

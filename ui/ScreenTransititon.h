@@ -40,6 +40,9 @@ class ScreenTransititon : public engine::Component {
   engine::ObjectRef cover;
   // The how-to-play board, shown only for HOWTO.
   engine::ObjectRef coverBlack;
+  // The cover's full-screen picture: hidden while the scene shows, so its
+  // textures are released like any other picture out of use.
+  engine::ObjectRef face;
   engine::ObjectRef loadingText;
   engine::ObjectRef anykeyText;
   int type = NORMAL;

@@ -113,6 +113,11 @@ bool ArtManifest::Parse(std::string_view text, const std::string& baseDir, std::
       if (!ReadVec2(s, "size", info.size, error, where) || !ReadVec2(s, "pivot", info.pivot, error, where))
         return fail(error);
       if (s.contains("ui")) info.ui = s["ui"].is_boolean() && s["ui"].get<bool>();
+      if (s.contains("raster")) {
+        if (!s["raster"].is_number() || !(s["raster"].get<float>() > 0.f) || s["raster"].get<float>() > 1.f)
+          return fail(where + ".raster: expected a number above 0 and at most 1");
+        info.raster = s["raster"].get<float>();
+      }
       spriteIndex_[name] = static_cast<int>(sprites_.size());
       sprites_.push_back(std::move(info));
     }

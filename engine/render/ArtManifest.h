@@ -18,6 +18,9 @@ struct SpriteInfo {
   Vec2 size{1, 1};         // world units, or canvas pixels when `ui`
   Vec2 pivot{0.5f, 0.5f};  // 0..1 from the bottom-left corner
   bool ui = false;
+  // A picture of soft shapes only (a sky, a glow) is rasterised at this
+  // fraction of the pixels it covers; filtering hides the difference.
+  float raster = 1;
 };
 
 struct AnimationState {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <vector>
@@ -33,6 +36,14 @@ class SdlPlatform : public Platform {
       error = "the window is already open";
       return false;
     }
+    // Textures come and go (idle sets released, a resized window rasterised
+    // anew) in blocks of megabytes. By default the C library raises its mmap
+    // threshold after the first large free and serves later blocks from a heap
+    // that never shrinks, so memory freed stayed resident; a fixed threshold
+    // keeps each large block its own mapping, returned when it is freed.
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC | SDL_INIT_SENSOR;
     if (SDL_InitSubSystem(subsystems_) != 0) {
       // Devices are optional; a window is not.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -97,10 +98,9 @@ void SpriteTextures::FitSize(const SpriteInfo& info, float pixelW, float pixelH,
     w /= over;
     h /= over;
   }
+  w = std::max(w * info.raster, 1.f);
+  h = std::max(h * info.raster, 1.f);
 }
-
-// How often idle textures are looked for, in frames.
-constexpr long kSweepFrames = 120;
 
 void SpriteTextures::BeginFrame(float viewScale) {
   waitedMs_ = 0;
@@ -121,7 +121,8 @@ void SpriteTextures::ReleaseIdle() {
     // A set goes as a whole: a frame not shown lately still belongs to an animation on screen.
     long used = e.lastUsed;
     for (int f : setsOf_[i]) used = std::max(used, entries_[static_cast<size_t>(f)].lastUsed);
-    if (frame_ - used <= kIdleFrames) continue;
+    size_t bytes = static_cast<size_t>(e.texW) * e.texH * 4;
+    if (frame_ - used <= (bytes >= kLargeBytes ? kIdleFramesLarge : kIdleFrames)) continue;
     SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
     e.width = e.height = 0;
@@ -168,7 +169,7 @@ bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h
   // Room to grow only for a sprite that grew in a view of the same size (a
   // zoom, a scale tween); a resized window asks for exactly the new size.
   if (e.texture && sameView) {
-    float room = std::min(kHeadroom, maxSide_ / std::max(w, h));
+    float room = std::min(kHeadroom, maxSide_ * art.sprite(index).raster / std::max(w, h));
     if (room > 1) {
       w *= room;
       h *= room;
@@ -361,23 +362,18 @@ void SpriteTextures::Rasterise(Result& r) {
   };
   if (!handle) return fail(err ? err->message : r.job.path + ": cannot read");
   std::unique_ptr<RsvgHandle, void (*)(gpointer)> own(handle, g_object_unref);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  // Cairo draws straight into the texture's pixels (an ARGB32 row is 4 bytes a
+  // pixel, no padding), so a full-screen picture is held once, not three times.
+  r.pixels.assign(static_cast<size_t>(w) * h, 0);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(r.pixels.data()),
+                                                                 CAIRO_FORMAT_ARGB32, w, h, w * 4);
   cairo_t* cr = cairo_create(surface);
   RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
   bool ok = rsvg_handle_render_document(handle, cr, &viewport, &err);
   cairo_destroy(cr);
-  if (!ok) {
-    cairo_surface_destroy(surface);
-    return fail(err ? err->message : "cannot render");
-  }
   cairo_surface_flush(surface);
-  int stride = cairo_image_surface_get_stride(surface);
-  r.pixels.resize(static_cast<size_t>(w) * h);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  for (int y = 0; y < h; ++y)
-    std::copy_n(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride), w,
-                &r.pixels[static_cast<size_t>(y) * w]);
   cairo_surface_destroy(surface);
+  if (!ok) return fail(err ? err->message : "cannot render");
   Unpremultiply(r.pixels.data(), r.pixels.size());
   KeepShown(r);
 }
@@ -400,10 +396,11 @@ void SpriteTextures::KeepShown(Result& r) {
   x1 = std::min(x1 + 1, w - 1), y1 = std::min(y1 + 1, h - 1);
   r.x0 = x0, r.y0 = y0, r.w = x1 - x0 + 1, r.h = y1 - y0 + 1;
   if (r.w == w && r.h == h) return;
-  std::vector<uint32_t> kept(static_cast<size_t>(r.w) * r.h);
+  // Row by row toward the front: each kept row lands at or before where it was read.
   for (int y = 0; y < r.h; ++y)
-    std::copy_n(&r.pixels[static_cast<size_t>(y0 + y) * w + x0], r.w, &kept[static_cast<size_t>(y) * r.w]);
-  r.pixels = std::move(kept);
+    std::memmove(&r.pixels[static_cast<size_t>(y) * r.w], &r.pixels[static_cast<size_t>(y0 + y) * w + x0],
+                 static_cast<size_t>(r.w) * sizeof(uint32_t));
+  r.pixels.resize(static_cast<size_t>(r.w) * r.h);
 }
 
 }  // namespace engine

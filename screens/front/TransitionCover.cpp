@@ -56,6 +56,7 @@ void DressTransition(ScreenTransititon& tr) {
   board->AddComponent<HowToBoard>();
   board->SetActive(false);
   tr.coverBlack = board;
+  tr.face = face;
 
   tr.minionPre = engine::Template("Mascot", [](engine::GameObject& o) {
     auto& sr = o.AddComponent<engine::SpriteRenderer>();

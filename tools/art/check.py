@@ -24,7 +24,7 @@ def main():
     for n, e in sprites.items():
         if not NAME.match(n):
             problems.append("sprite name %s breaks the naming scheme" % n)
-        if set(e) != {"file", "size", "pivot", "ui"}:
+        if not {"file", "size", "pivot", "ui"} <= set(e) <= {"file", "size", "pivot", "ui", "raster"}:
             problems.append("sprite %s has fields %s" % (n, sorted(e)))
         path = os.path.join(ART, e["file"])
         used.add(os.path.normpath(path))
@@ -33,6 +33,8 @@ def main():
             continue
         if len(e["size"]) != 2 or min(e["size"]) <= 0:
             problems.append("sprite %s: bad size %s" % (n, e["size"]))
+        if not 0 < e.get("raster", 1) <= 1:
+            problems.append("sprite %s: raster outside 0-1 %s" % (n, e["raster"]))
         if not all(0 <= v <= 1 for v in e["pivot"]):
             problems.append("sprite %s: pivot outside the picture %s" % (n, e["pivot"]))
     for n, a in anims.items():

@@ -397,7 +397,8 @@ def build(reg):
         for dmg in range(3):
             reg.sprite("ultra_bookwall_%s_%d" % (team, dmg), bookwall_doc(team, dmg), "ultra/bookwall_%s_%d" % (team, dmg), (3.0, 23.2))
     for idx, team in enumerate(("purple", "yellow")):
-        reg.sprite("ultra_bg_%d" % idx, ultra_band_doc(team), "ultra/bg_%d" % idx, (48, 27))
+        # A gradient band with faint chevrons: half the pixels look the same.
+        reg.sprite("ultra_bg_%d" % idx, ultra_band_doc(team), "ultra/bg_%d" % idx, (48, 27), raster=0.5)
         for kind in (1, 2):
             doc, size = ultra_line_doc(team, kind)
             reg.sprite("ultra_line_%d" % (kind + 2 * idx - 1), doc, "ultra/line_%d" % (kind + 2 * idx - 1), size)

@@ -13,16 +13,20 @@ class Registry:
         self.animations = {}
         self.dry = False  # record names only, leave the files alone
 
-    def sprite(self, name, doc, rel, size, pivot=(0.5, 0.5), ui=False):
+    def sprite(self, name, doc, rel, size, pivot=(0.5, 0.5), ui=False, raster=None):
         """Write doc to assets/art/<rel>.svg and record it under name.
 
-        size is in world units, or in 1920x1080 canvas pixels when ui is set."""
+        size is in world units, or in 1920x1080 canvas pixels when ui is set.
+        raster (0-1) marks a picture of soft shapes only, which the game
+        rasterises at that fraction of the pixels it covers."""
         if name in self.sprites:
             raise ValueError("duplicate sprite " + name)
         if not self.dry:
             doc.write(os.path.join(ART, rel + ".svg"))
         self.sprites[name] = {"file": rel + ".svg", "size": [round(size[0], 3), round(size[1], 3)],
                               "pivot": [round(pivot[0], 3), round(pivot[1], 3)], "ui": bool(ui)}
+        if raster is not None:
+            self.sprites[name]["raster"] = raster
         return name
 
     def alias(self, name, other, size=None, ui=None):

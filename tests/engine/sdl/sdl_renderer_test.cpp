@@ -43,6 +43,7 @@ class SdlRendererTest : public ::testing::Test {
                R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" r="5" fill="#fff"/></svg>)");
     temp.Write("art/manifest.json",
                R"({"sprites": {"dot": {"file": "dot.svg", "size": [1, 1]}, "lost": {"file": "lost.svg"},
+                           "soft": {"file": "dot.svg", "size": [1, 1], "raster": 0.5},
                            "blink_0": {"file": "dot.svg", "size": [1, 1]},
                            "blink_1": {"file": "dot.svg", "size": [2, 1]},
                            "blink_2": {"file": "lost.svg", "size": [1, 1]}},
@@ -166,6 +167,35 @@ TEST_F(SdlRendererTest, PicturesAndSetsNoFrameDrewGiveTheirTexturesBack) {
   cache.WaitIdle();
   EXPECT_EQ(cache.textureBytes(), all);
   SetLogQuiet(false);
+}
+
+TEST_F(SdlRendererTest, ASoftPictureIsRasterisedAtItsFractionOfThePixels) {
+  SpriteTextures& cache = *backend->sprites();
+  const ArtManifest& art = draw->art();
+  cache.SetFrameWaitBudget(SpriteTextures::kBlocking);
+  cache.BeginFrame(1);
+  ASSERT_NE(cache.Get(art, art.FindSprite("soft"), 200, 200), nullptr);
+  EXPECT_EQ(cache.textureBytes(), 100u * 100 * 4);
+  // Grown in the same view, it gets room to grow only up to its fraction of the largest side.
+  ASSERT_NE(cache.Get(art, art.FindSprite("soft"), 2000, 2000), nullptr);
+  EXPECT_LE(cache.textureBytes(), size_t(cache.maxSide() / 2) * (cache.maxSide() / 2) * 4);
+}
+
+TEST_F(SdlRendererTest, LargePicturesGiveTheirTexturesBackSooner) {
+  SpriteTextures& cache = *backend->sprites();
+  const ArtManifest& art = draw->art();
+  cache.SetFrameWaitBudget(SpriteTextures::kBlocking);
+  cache.BeginFrame(1);
+  ASSERT_NE(cache.Get(art, art.FindSprite("dot"), 900, 900), nullptr);
+  ASSERT_NE(cache.Get(art, art.FindSprite("blink_0"), 40, 40), nullptr);
+  cache.WaitIdle();
+  ASSERT_GE(cache.textureBytes(), SpriteTextures::kLargeBytes);
+  // Neither is drawn again: the large one goes first, the small set keeps its texture.
+  for (long f = 0; f < SpriteTextures::kIdleFramesLarge + SpriteTextures::kSweepFrames; ++f) cache.BeginFrame(1);
+  EXPECT_LT(cache.textureBytes(), SpriteTextures::kLargeBytes);
+  EXPECT_GT(cache.textureBytes(), 0u);
+  // Drawn again, it comes back at once.
+  EXPECT_NE(cache.Get(art, art.FindSprite("dot"), 900, 900), nullptr);
 }
 
 TEST_F(SdlRendererTest, MissingFilesDrawNothingAndLogOnce) {
