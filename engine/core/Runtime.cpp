@@ -83,8 +83,11 @@ void Runtime::DestroyNow(GameObject* obj) {
   ++hierarchyVersion_;
   if (obj->pendingStart_) pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), obj), pendingStart_.end());
   ++activationVersion_;
-  auto it = std::find_if(objects_.begin(), objects_.end(), [obj](auto& p) { return p.get() == obj; });
-  if (it != objects_.end()) {
+  // From the back: the newest objects go most often, and a runtime ends
+  // newest first, which a search from the front made quadratic.
+  auto found = std::find_if(objects_.rbegin(), objects_.rend(), [obj](auto& p) { return p.get() == obj; });
+  if (found != objects_.rend()) {
+    auto it = std::next(found).base();
     std::shared_ptr<GameObject> keep = std::move(*it);  // freed after the list is consistent
     objects_.erase(it);
   }
