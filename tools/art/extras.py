@@ -4,6 +4,7 @@ large boss pictures of the ladder. Gallery pictures are composed from the
 fighter and backdrop sprites, so this family builds last."""
 import os
 
+import extras_ui
 from compose import Composer
 from designs import designs
 from fighters import CANVAS, hip_y
@@ -59,27 +60,6 @@ def gallery_picture(reg, i):
     reg.alias("gallery_thumb_%d" % i, "gallery_%d" % i, size=(160, 90), ui=True)
 
 
-def quill_logo():
-    doc = Doc(800, 400)
-    doc.circle(400, 150, 120, fill=doc.radial("#2a2340", hi=0.3), stroke="#ffffff", stroke_width=8)
-    doc.path("M330 240 C360 160 430 90 500 60 C480 130 430 200 340 250 Z", fill=doc.linear([(0, "#ffffff"), (1, "#5fd4ff")]),
-             stroke=OUTLINE, stroke_width=6, stroke_linejoin="round")
-    doc.path("M336 246 L470 96", stroke=OUTLINE, stroke_width=4)
-    doc.path("M330 240 l-14 34", stroke="#ffffff", stroke_width=8, stroke_linecap="round")
-    doc.text(400, 350, "QUILLON", 78, fill="#ffffff", sw=10)
-    return doc
-
-
-def parvel_logo():
-    doc = Doc(800, 400)
-    doc.path("M280 230 Q400 10 520 230 Q400 280 280 230 Z", fill=doc.radial("#ffb3c7", hi=0.5), stroke=OUTLINE, stroke_width=8)
-    for k in range(5):
-        doc.path("M400 250 L%d 120" % (320 + k * 40), stroke=darken("#ffb3c7", 0.3), stroke_width=4)
-    doc.circle(400, 200, 34, fill=doc.radial("#ffffff", hi=0.2, lo=0.15), stroke=OUTLINE, stroke_width=5)
-    doc.text(400, 350, "PARVEL", 78, fill="#ffffff", sw=10)
-    return doc
-
-
 def boss_picture(reg, k):
     c = Composer(reg, 400, 400)
     d = c.doc
@@ -107,8 +87,7 @@ def build(reg):
             raise SystemExit("extras are built from the other families; build them first")
     for i in range(PICTURES):
         gallery_picture(reg, i)
-    reg.sprite("credits_logo_quillon", quill_logo(), "credits/logo_quillon", (800, 400), ui=True)
-    reg.sprite("credits_logo_parvel", parvel_logo(), "credits/logo_parvel", (800, 400), ui=True)
+    extras_ui.build(reg)
     for k in range(2):
         boss_picture(reg, k)
     doc = Doc(180, 106)
@@ -122,10 +101,6 @@ def build(reg):
     doc = Doc(160, 90)
     doc.rect(0, 0, 160, 90, rx=8, fill="#ffffff")
     reg.sprite("ui_gallery_mask", doc, "gallery/mask", (160, 90), ui=True)
-    doc = Doc(90, 44)
-    doc.rect(3, 3, 84, 38, rx=19, fill=doc.linear([(0, "#ff6f7f"), (1, "#d0203a")]), stroke=OUTLINE, stroke_width=4)
-    doc.text(45, 32, "NEW", 26, fill="#ffffff", sw=5)
-    reg.sprite("ui_gallery_new", doc, "gallery/new", (90, 44), ui=True)
     doc = Doc(160, 90)
     doc.rect(0, 0, 160, 90, rx=8, fill="#1c1630")
     doc.rect(62, 40, 36, 30, rx=5, fill="#8a82a8", stroke=OUTLINE, stroke_width=3)
