@@ -25,7 +25,7 @@ namespace bench {
 struct BenchMatch {
   engine::Runtime rt;
   engine::PhysicsWorld* physics = nullptr;
-  engine::DrawSystem* draw = nullptr;  // with `withDrawing`: the draw list is built, no window
+  engine::DrawSystem* draw = nullptr;  // with `withDrawing`: the draw list is built every frame, no window
 
   BenchMatch(int mode, int versus, const std::vector<int>& purple, const std::vector<int>& yellow,
              bool withDrawing) {
@@ -73,6 +73,8 @@ struct BenchMatch {
   void Frame() {
     if (!tumbleberry::Gameplay::instance) rt.scenes().LoadNow(tumbleberry::kMatchSceneName);
     rt.Frame(1.f / 60);
+    // With no window the list is built only when asked for; a drawn frame builds it.
+    if (draw) draw->drawList();
   }
 };
 

@@ -12,7 +12,7 @@ Limiter::Limiter(float rate, float ceiling, float lookahead, float release)
       releaseStep_(std::pow(10.f, 6.f / 20.f / std::max(release * rate, 1.f))) {
   int n = std::max(1, static_cast<int>(std::lround(lookahead * rate)));
   delay_.assign(static_cast<size_t>(n) * 2, 0.f);
-  required_.assign(static_cast<size_t>(n) + 1, 1.f);
+  needs_.resize(static_cast<size_t>(n) + 1);
   minima_.assign(static_cast<size_t>(n) + 1, 1.f);
   minimaSum_ = static_cast<double>(n) + 1;
 }
@@ -20,6 +20,19 @@ Limiter::Limiter(float rate, float ceiling, float lookahead, float release)
 float Limiter::Required(float l, float r) const {
   float peak = std::max(std::fabs(l), std::fabs(r));
   return peak > ceiling_ ? ceiling_ / peak : 1.f;
+}
+
+float Limiter::LeastNeed(float need) {
+  const size_t window = needs_.size();
+  while (needsCount_ > 0 && needs_[needsFirst_].frame + window <= frame_) {  // left the window
+    needsFirst_ = (needsFirst_ + 1) % window;
+    --needsCount_;
+  }
+  // A frame needing at least as much gain as the newest can never be the least again.
+  while (needsCount_ > 0 && needs_[(needsFirst_ + needsCount_ - 1) % window].gain >= need) --needsCount_;
+  needs_[(needsFirst_ + needsCount_) % window] = {frame_++, need};
+  ++needsCount_;
+  return needs_[needsFirst_].gain;
 }
 
 void Limiter::Process(float* samples, int frames) {
@@ -30,8 +43,7 @@ void Limiter::Process(float* samples, int frames) {
     // The gain the newest frame needs, and the least gain over the window
     // that ends with it: every frame still in the delay line must get at most
     // the gain of any peak behind it.
-    required_[static_cast<size_t>(at_ % window)] = Required(s[0], s[1]);
-    float least = *std::min_element(required_.begin(), required_.end());
+    float least = LeastNeed(Required(s[0], s[1]));
     // Averaging those minima over the window ramps the gain down across the
     // look-ahead; each average only holds minima that already include the
     // frame leaving now, so it never exceeds that frame's own need.

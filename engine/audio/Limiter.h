@@ -3,6 +3,8 @@
 // couple of milliseconds before it plays and lowers the gain smoothly over
 // that time, so no sample leaves above the ceiling and nothing clicks; the
 // gain then recovers slowly, so short peaks do not make the mix pump.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -26,12 +28,25 @@ class Limiter {
 
  private:
   float Required(float l, float r) const;
+  // The least gain the last lookahead + 1 frames need, `need` being the newest's.
+  float LeastNeed(float need);
+
+  // A frame whose need no later frame's undercuts.
+  struct Need {
+    std::uint64_t frame;
+    float gain;
+  };
 
   float ceiling_;
   float releaseStep_;
   std::vector<float> delay_;    // the last lookahead frames, interleaved
-  std::vector<float> required_; // the gain each of the last lookahead + 1 frames needs
-  std::vector<float> minima_;   // the running minimum of those, over the same window
+  // The frames of the window that may still be its least need, oldest first
+  // and so with rising needs: the least is the first, found without looking
+  // through the window for every sample. A ring of the window's size.
+  std::vector<Need> needs_;
+  std::size_t needsFirst_ = 0, needsCount_ = 0;
+  std::uint64_t frame_ = 0;
+  std::vector<float> minima_;   // the running minimum of the needs, over the same window
   double minimaSum_;
   int at_ = 0;
   float gain_ = 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -59,6 +60,19 @@ const AnimationState* AnimationSet::TriggerTarget(std::string_view trigger) cons
 
 namespace {
 uint64_t nextVersion = 1;
+
+// The catalogue last loaded from a file, with the text it came from. Every
+// start of the game in one process (a test program's scripted runs) finds the
+// same text and takes the catalogue as it was, without parsing it again.
+struct LoadedCatalogue {
+  std::mutex lock;
+  std::string path, text;
+  ArtManifest art;
+};
+LoadedCatalogue& Loaded() {
+  static LoadedCatalogue loaded;
+  return loaded;
+}
 }  // namespace
 
 void ArtManifest::Clear() {
@@ -77,12 +91,23 @@ bool ArtManifest::LoadFile(const std::string& path, std::string& error) {
   }
   std::ostringstream ss;
   ss << in.rdbuf();
+  std::string text = std::move(ss).str();
+  LoadedCatalogue& loaded = Loaded();
+  std::lock_guard<std::mutex> hold(loaded.lock);
+  if (loaded.path == path && loaded.text == text) {
+    *this = loaded.art;
+    version_ = nextVersion++;  // a load, as far as anyone keeping the version can tell
+    return true;
+  }
   auto slash = path.find_last_of('/');
   std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
-  if (!Parse(ss.str(), dir, error)) {
+  if (!Parse(text, dir, error)) {
     error = path + ": " + error;
     return false;
   }
+  loaded.path = path;
+  loaded.text = std::move(text);
+  loaded.art = *this;
   return true;
 }
 

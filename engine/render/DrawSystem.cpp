@@ -34,6 +34,7 @@ int DrawSystem::SortingLayerIndex(std::string_view name) const {
 }
 
 void DrawSystem::Build() {
+  listDue_ = false;
   list_.Clear();
   Camera* cam = Camera::main();
   list_.background = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
@@ -54,9 +55,18 @@ void DrawSystem::Build() {
   });
 }
 
+const DrawList& DrawSystem::drawList() {
+  if (listDue_) Build();
+  return list_;
+}
+
 void DrawSystem::EndFrame() {
+  if (!backend_) {
+    listDue_ = true;
+    return;
+  }
   Build();
-  if (backend_) backend_->Draw(list_, art_);
+  backend_->Draw(list_, art_);
 }
 
 void DrawSystem::Invalidate() {

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing system: at the end of every frame it collects what every active
 // renderer shows, sorts it by sorting layer, order and creation, and hands
-// the list to the backend (the SDL window, or nothing when headless).
+// the list to the backend (the SDL window; headless, it is built only when
+// someone asks for it).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ class DrawBackend {
 
 class DrawSystem : public System {
  public:
-  // `backend` may be null: the list is built and dropped (headless).
+  // `backend` may be null (headless): nothing draws the list.
   explicit DrawSystem(std::shared_ptr<DrawBackend> backend = nullptr);
   ~DrawSystem() override;
 
@@ -47,7 +48,10 @@ class DrawSystem : public System {
 
   // Rebuilds the frame's list from the scene. EndFrame calls it; tests may too.
   void Build();
-  const DrawList& drawList() const { return list_; }
+  // The list of the frame that just ended. Without a backend (headless) no
+  // one draws it, so it is built only when asked for: the same list, and a
+  // headless run does not pay every frame for a picture nobody sees.
+  const DrawList& drawList();
 
   void SetBackend(std::shared_ptr<DrawBackend> backend) { backend_ = std::move(backend); }
   // The screen the platform shows the view on; nullptr in bare tests.
@@ -69,6 +73,7 @@ class DrawSystem : public System {
   ArtManifest art_;
   std::vector<std::string> layers_{"Background", "Default", "Foreground", "UI"};
   DrawList list_;
+  bool listDue_ = false;  // a frame ended headless and its list is not built yet
   DrawListBuilder builder_;
 };
 

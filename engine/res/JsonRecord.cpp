@@ -31,21 +31,56 @@ std::string Untagged(const char* what) {
   return message;
 }
 
-// Thrown from the parse callback to stop at the first value nested too deep.
+// Thrown to stop the parse at the first value nested too deep.
 struct TooDeep {};
+
+// Builds the document as the library's own parse does and stops at the first
+// array or object nested deeper than kMaxJsonDepth. A parse callback could
+// count the depth too, but with one the library looks through all of an
+// object's earlier siblings each time one of them closes: quadratic in the art
+// catalogue's thousands of sprites, most of every start of the game.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+ public:
+  explicit DepthLimitedBuilder(nlohmann::json& out) : json_sax_dom_parser(out) {}
+  bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
+  bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
+  bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
+  bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
+
+ private:
+  bool Enter() {
+    if (depth_ >= kMaxJsonDepth) throw TooDeep{};
+    ++depth_;
+    return true;
+  }
+  bool Leave() {
+    --depth_;
+    return true;
+  }
+  int depth_ = 0;
+};
 
 }  // namespace
 
 bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error,
                const nlohmann::json::parser_callback_t& watch) {
   using Event = nlohmann::json::parse_event_t;
-  auto limit = [&watch](int depth, Event event, nlohmann::json& parsed) {
-    if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxJsonDepth) throw TooDeep{};
-    return !watch || watch(depth, event, parsed);
-  };
   try {
-    out = nlohmann::json::parse(text.begin(), text.end(), limit);
-    return true;
+    if (watch) {
+      auto limit = [&watch](int depth, Event event, nlohmann::json& parsed) {
+        if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxJsonDepth) throw TooDeep{};
+        return watch(depth, event, parsed);
+      };
+      out = nlohmann::json::parse(text.begin(), text.end(), limit);
+      return true;
+    }
+    nlohmann::json parsed;
+    DepthLimitedBuilder builder(parsed);
+    if (nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
+      out = std::move(parsed);
+      return true;
+    }
+    error = "parse error";
   } catch (const TooDeep&) {
     error = "parse error: arrays and objects nested more than " + std::to_string(kMaxJsonDepth) + " deep";
   } catch (const nlohmann::json::parse_error& e) {

@@ -4,6 +4,7 @@
 
 #include "RenderTestArt.h"
 #include "engine/render/ArtManifest.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -64,6 +65,39 @@ TEST(ArtManifest, RejectsBadFilesWithTheField) {
   std::string error;
   EXPECT_FALSE(art.LoadFile("/no/such/manifest.json", error));
   EXPECT_NE(error.find("/no/such/manifest.json"), std::string::npos);
+}
+
+// Every start of the game in a process loads the catalogue again; what it
+// gets must always be what the file holds now.
+TEST(ArtManifest, EachLoadOfAFileGetsWhatTheFileHoldsNow) {
+  testing_support::TempDir dir;
+  const std::string path = (dir / "manifest.json").string();
+  const std::string box = R"({"sprites": {"box": {"file": "box.svg", "size": [2, 1]}}})";
+  const std::string ring = R"({"sprites": {"ring": {"file": "ring.svg"}, "box": {"file": "b.svg"}}})";
+  std::string error;
+  ArtManifest first, again, changed, broken, back;
+  dir.Write("manifest.json", box);
+  ASSERT_TRUE(first.LoadFile(path, error)) << error;
+  ASSERT_TRUE(again.LoadFile(path, error)) << error;
+  EXPECT_EQ(again.spriteCount(), 1);
+  EXPECT_EQ(again.sprite(again.FindSprite("box")).path, dir.str() + "/box.svg");
+  EXPECT_EQ(again.sprite(again.FindSprite("box")).size, (Vec2{2, 1}));
+  EXPECT_NE(again.version(), first.version()) << "a load is a new catalogue to whoever keeps its version";
+
+  dir.Write("manifest.json", ring);
+  ASSERT_TRUE(changed.LoadFile(path, error)) << error;
+  EXPECT_EQ(changed.spriteCount(), 2);
+  EXPECT_EQ(changed.sprite(changed.FindSprite("box")).path, dir.str() + "/b.svg");
+
+  dir.Write("manifest.json", "{ not json");
+  EXPECT_FALSE(broken.LoadFile(path, error));
+  EXPECT_NE(error.find(path + ": parse error"), std::string::npos) << error;
+  EXPECT_TRUE(broken.empty());
+
+  dir.Write("manifest.json", box);
+  ASSERT_TRUE(back.LoadFile(path, error)) << error;
+  EXPECT_EQ(back.spriteCount(), 1);
+  EXPECT_EQ(back.sprite(back.FindSprite("box")).path, dir.str() + "/box.svg");
 }
 
 }  // namespace
