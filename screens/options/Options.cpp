@@ -362,6 +362,7 @@ void Options::Confirm() {
       rec->volBgm = static_cast<float>(musicValues) / 10.f;
     }
     if (SaveData::instance) SaveData::instance->Save();
+    if (ResolutionManager::instance) ResolutionManager::instance->KeepChoice();
     Close("MainMenu", 0.2f);
   }
 }
