@@ -17,11 +17,11 @@
 #include "persist/SaveData.h"
 #include "persist/TextComponent.h"
 #include "persist/TextData.h"
-#include "presentation/hud/TouchControls.h"
 #include "screens/options/OptionContent.h"
 #include "ui/BlackRibbon.h"
 #include "ui/MenuInput.h"
 #include "ui/Tint.h"
+#include "ui/WindowToCanvas.h"
 
 namespace tumbleberry {
 namespace {
