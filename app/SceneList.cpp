@@ -17,6 +17,7 @@
 #include "screens/options/OptionsScene.h"
 #include "screens/options/SelectLanguage.h"
 #include "screens/setup/BattleSettings.h"
+#include "screens/setup/CharSelect.h"
 #include "screens/setup/StageSelect.h"
 #include "screens/setup/TeamSelect.h"
 
@@ -35,7 +36,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"CharSelect", "ArcadeEnemy", "Continue", "Story"})
+  for (const char* menu : {"ArcadeEnemy", "Continue", "Story"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
     MatchStart match;
@@ -53,6 +54,7 @@ void RegisterScenes(engine::Runtime& rt) {
   scenes.Register("BattleSettings", withManagers(BuildBattleSettings));
   scenes.Register("TeamSelect", withManagers(BuildTeamSelect));
   scenes.Register("StageSelect", withManagers(BuildStageSelect));
+  scenes.Register("CharSelect", withManagers(BuildCharSelect));
   scenes.Register(kMatchSceneName, withManagers(BuildMatchScene));
 }
 

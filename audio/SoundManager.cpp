@@ -133,6 +133,7 @@ std::vector<std::string> SoundManager::ClipPaths() const {
                                   sfxReady, sfxHover,     sfxConfirm,       sfxBack,
                                   sfxVersus, sfxUltraReady, nextOpponent,   sfxCoin};
   out.insert(out.end(), sfxVoice.begin(), sfxVoice.end());
+  out.insert(out.end(), sfxChar.begin(), sfxChar.end());
   return out;
 }
 

@@ -43,6 +43,12 @@ class SoundManager : public engine::Component {
       "sounds/voice/bonus stage", "sounds/voice/next challenger",   "sounds/voice/arcade",
       "sounds/voice/versus",     "sounds/voice/gallery",           "sounds/voice/options",
       "sounds/voice/credits"};
+  // Each fighter calls its name when chosen, by fighter id.
+  std::vector<std::string> sfxChar = {
+      "sounds/voice/select orlan", "sounds/voice/select pelka",   "sounds/voice/select vordak",
+      "sounds/voice/select mipsy", "sounds/voice/select tavik",   "sounds/voice/select grumold",
+      "sounds/voice/select senno", "sounds/voice/select lirra",   "sounds/voice/select brasko",
+      "sounds/voice/select felise", "sounds/voice/select korvan"};
   std::string sfxReady = "sounds/sfx/menu ready";
   std::string sfxHover = "sounds/sfx/menu hover";
   std::string sfxConfirm = "sounds/sfx/menu confirm";

@@ -19,6 +19,7 @@ constexpr size_t kRivalPairs = 5;
 const std::map<std::string, size_t> kMinimumEntries = {
     {"stage", 7},    {"mode", 7},     {"button", 6}, {"selectBGM", 2}, {"team", 3},
     {"bonus", 3},    {"options", 8},  {"mainmenu", 6}, {"battlesetting", 4}, {"cleartext", 4},
+    {"charselect", 5},
 };
 
 struct Reporter {
@@ -65,7 +66,7 @@ const std::vector<std::pair<std::string, StringList>> kStringLists = {
     {"bonus", &TextDataJson::bonus},         {"stage", &TextDataJson::stage},
     {"mode", &TextDataJson::mode},           {"team", &TextDataJson::team},
     {"selectBGM", &TextDataJson::selectBGM}, {"SwitchExpoText", &TextDataJson::SwitchExpoText},
-    {"level", &TextDataJson::level}};
+    {"level", &TextDataJson::level},         {"charselect", &TextDataJson::charselect}};
 
 // Lists indexed by the screens: the fixed minimum, and no fewer than English has.
 void CheckTextData(const TextDataJson& d, const TextDataJson* english, const Reporter& report) {

@@ -64,11 +64,13 @@ struct TextDataJson {
   std::vector<std::string> level;
   // The caption of a stage that is not open yet.
   std::string locked;
+  // Character select: title, ready, try, unlock, the music caption.
+  std::vector<std::string> charselect;
   FrontText front;
 };
 ENGINE_JSON_FIELDS(TextDataJson, prologue, rivalDialogue, epilogue, winQuote, mainmenu, battlesetting, button,
                    matchmenu, options, cleartext, switchtitle, title, bonusStage, hitminion, bonus, stage, mode,
-                   team, selectBGM, BotFightText, SwitchExpoText, difficulty, level, locked, front)
+                   team, selectBGM, BotFightText, SwitchExpoText, difficulty, level, locked, charselect, front)
 
 struct CharName {
   std::string name;

@@ -41,6 +41,8 @@ void MyAvatar::SetSprite(int idx) {
   if (idx == RANDOMID) {
     if (!randomSprite.empty()) SetPicture(pic, randomSprite);
     SetTint(pic, state == OFF ? grey : engine::Color{1, 1, 1, 1});
+    // Its white frame marks a pointer on it, as on every other portrait.
+    if (engine::GameObject* f = border.get()) f->SetActive(state != OFF || isHovered());
     return;
   }
   SetPicture(pic, _isLock && !At(lockAvas, id).empty() ? At(lockAvas, id) : At(listAvatars, idx));

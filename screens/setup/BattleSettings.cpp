@@ -166,13 +166,7 @@ void BattleSettings::InitTeam() {
   GameData* gd = GameData::instance;
   if (!gd) return;
   maxPlayers = setup::TeamSizes(gd->versusType);
-  gd->players = {};
-  if (!gd->controllers.empty() && gd->controllers[0]) {
-    gd->controllers[0]->teamId = 1;
-    gd->players[0].push_back(gd->controllers[0]);
-  }
-  setup::FillWithBots(maxPlayers);
-  setup::NumberHumans(maxPlayers);
+  setup::FirstControllerAgainstBots(maxPlayers);
 }
 
 void BattleSettings::HideTexts() {

@@ -1,10 +1,14 @@
 #include "screens/setup/SetupLook.h"
 
+#include <cmath>
+
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/core/Tintable.h"
 #include "persist/TextData.h"
@@ -104,6 +108,23 @@ void FadeIn(engine::GameObject* o, float duration, float delay) {
   o->SetActive(true);
   SetAlpha(o, 0);
   Fade(o, 1, duration, delay);
+}
+
+void SpawnStar(engine::Runtime& rt) {
+  float angle = static_cast<float>(engine::Random::Range(0, 359)) * 3.14159265f / 180.f;
+  float duration = engine::Random::Range(0.4f, 0.8f);
+  engine::GameObject* star = rt.CreateObject("Star");
+  star->transform().localPosition = {-28 * std::sin(angle), 28 * std::cos(angle), 0};
+  auto& sr = star->AddComponent<engine::SpriteRenderer>();
+  sr.sprite = "vfx_34_0";
+  // Over the planet backdrop, under the screen canvas.
+  sr.sortingLayerName = "Foreground";
+  rt.tweens().Move(star, {0, 0, 0}, duration).SetEase(engine::Ease::Linear).SetClock(engine::Clock::Real);
+  rt.tweens()
+      .Scale(star, 0, duration)
+      .SetEase(engine::Ease::Linear)
+      .SetClock(engine::Clock::Real)
+      .OnComplete([star] { star->runtime().Destroy(star); });
 }
 
 }  // namespace tumbleberry::setup

@@ -39,6 +39,9 @@ void SetAlpha(engine::GameObject* o, float alpha);
 float Alpha(engine::GameObject* o);
 // Fades the object and all below it to `alpha` (real time).
 void Fade(engine::GameObject* o, float alpha, float duration, float delay);
+// One star of the burst behind the set-up screens: from a ring of radius 28
+// round the centre into the centre in 0.4-0.8 s (real time).
+void SpawnStar(engine::Runtime& rt);
 // Shows the object at alpha 0 and fades it in.
 void FadeIn(engine::GameObject* o, float duration, float delay);
 

@@ -1,7 +1,6 @@
 #include "screens/setup/StageSelect.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "audio/SoundManager.h"
@@ -10,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "input/Controller.h"
@@ -254,21 +252,7 @@ void StageSelect::SpawnStars() {
   randomCounter -= engine::Time::unscaledDeltaTime();
   if (randomCounter > 0) return;
   randomCounter = 0.04f;
-  auto& rt = gameObject().runtime();
-  float angle = static_cast<float>(engine::Random::Range(0, 359)) * 3.14159265f / 180.f;
-  float duration = engine::Random::Range(0.4f, 0.8f);
-  engine::GameObject* star = rt.CreateObject("Star");
-  star->transform().localPosition = {-28 * std::sin(angle), 28 * std::cos(angle), 0};
-  auto& sr = star->AddComponent<engine::SpriteRenderer>();
-  sr.sprite = "vfx_34_0";
-  // Over the planet backdrop, under the screen canvas.
-  sr.sortingLayerName = "Foreground";
-  rt.tweens().Move(star, {0, 0, 0}, duration).SetEase(engine::Ease::Linear).SetClock(engine::Clock::Real);
-  rt.tweens()
-      .Scale(star, 0, duration)
-      .SetEase(engine::Ease::Linear)
-      .SetClock(engine::Clock::Real)
-      .OnComplete([star] { star->runtime().Destroy(star); });
+  setup::SpawnStar(gameObject().runtime());
 }
 
 void StageSelect::Update() {

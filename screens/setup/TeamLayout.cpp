@@ -37,4 +37,16 @@ void NumberHumans(const std::array<int, 2>& maxPlayers) {
     }
 }
 
+void FirstControllerAgainstBots(const std::array<int, 2>& maxPlayers) {
+  GameData* gd = GameData::instance;
+  if (!gd) return;
+  gd->players = {};
+  if (!gd->controllers.empty() && gd->controllers[0]) {
+    gd->controllers[0]->teamId = 1;
+    gd->players[0].push_back(gd->controllers[0]);
+  }
+  FillWithBots(maxPlayers);
+  NumberHumans(maxPlayers);
+}
+
 }  // namespace tumbleberry::setup

@@ -6,6 +6,8 @@ namespace tumbleberry::setup {
 
 // Team sizes (purple, yellow) of a versus type.
 std::array<int, 2> TeamSizes(int versusType);
+// Fresh teams: the first controller on purple, computers in every other place.
+void FirstControllerAgainstBots(const std::array<int, 2>& maxPlayers);
 // Fills both team lists of the game data up to their sizes with computer players.
 void FillWithBots(const std::array<int, 2>& maxPlayers);
 // Gives the people on the two teams their player numbers: purple place 1,

@@ -388,7 +388,7 @@ TEST_F(SoundManagerTest, ClipsAreTheSoundListsEntries) {
   }
   EXPECT_EQ(listed, fields.size());
   EXPECT_EQ(sm_->sfxVoice, list.at("arrays").at("SoundManager.sfxVoice").get<std::vector<std::string>>());
-  EXPECT_EQ(sm_->ClipPaths().size(), fields.size() + sm_->sfxVoice.size());
+  EXPECT_EQ(sm_->ClipPaths().size(), fields.size() + sm_->sfxVoice.size() + sm_->sfxChar.size());
 }
 
 }  // namespace
