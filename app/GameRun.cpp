@@ -23,6 +23,7 @@
 #include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
 #include "persist/SaveData.h"
+#include "persist/ScreenChoice.h"
 #include "presentation/hud/TouchControls.h"
 #include "screens/arcade/ArcadeStart.h"
 #include "screens/front/BootScene.h"
@@ -174,7 +175,11 @@ int RunGame(const CommandLine& o, const GameRunIo& io) {
   }
   TouchControls::forceShow = o.touch;
   engine::PlatformOptions popt;
-  popt.fullScreen = !o.windowed && !o.headless;
+  // Full screen unless asked otherwise: headless stands in for a window, and
+  // the options screen's kept choice is followed, the command line winning.
+  popt.fullScreen = !o.headless;
+  ScreenChoice::Read(store).ApplyTo(popt);
+  if (o.windowed) popt.fullScreen = false;
   popt.touchControls = o.touch;
   std::string error;
   if (!platform->Open(rt, popt, error)) {

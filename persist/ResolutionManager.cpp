@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Screen.h"
+#include "engine/store/PreferenceStore.h"
 #include "persist/SaveData.h"
+#include "persist/ScreenChoice.h"
 
 namespace tumbleberry {
 
@@ -59,6 +61,19 @@ void ResolutionManager::ApplyModifiedResolution() {
     engine::Screen::SetWindowSize(size.width, size.height);
   }
   engine::Screen::SetFullScreen(rec.isFullScreen);
+}
+
+void ResolutionManager::KeepChoice() const {
+  if (Constant::EXPOMODE || Constant::DEBUGMODE || !SaveData::instance || !engine::PreferenceStore::HasCurrent()) return;
+  const SaveObject& rec = SaveData::instance->data;
+  ScreenChoice choice;
+  choice.fullScreen = rec.isFullScreen;
+  // Unlisted (-1): the window kept its size, and so does the stored choice.
+  if (rec.currentResolutionIndex >= 0 && rec.currentResolutionIndex < static_cast<int>(resolution.size())) {
+    choice.width = resolution[rec.currentResolutionIndex].width;
+    choice.height = resolution[rec.currentResolutionIndex].height;
+  }
+  choice.Write(engine::PreferenceStore::Current());
 }
 
 void ResolutionManager::FollowDisplay() const {

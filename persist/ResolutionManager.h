@@ -26,6 +26,9 @@ class ResolutionManager : public engine::Component {
   void SetupScreenResolution();
   void GetCurrentIndex();
   void ApplyModifiedResolution();
+  // Keeps the record's full-screen and size choice for the next start, as
+  // ApplyModifiedResolution applies it (the show builds apply and keep none).
+  void KeepChoice() const;
   // A record just loaded or reset says full screen whatever the display does;
   // it takes the display's own mode, so that saving it switches nothing (a
   // game started in a window stays in one). Without a display it is left alone.

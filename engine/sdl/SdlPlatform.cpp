@@ -53,12 +53,16 @@ class SdlPlatform : public Platform {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     Resolution windowed{std::max(options.width, 64), std::max(options.height, 36)};
+    SDL_Rect desk;
+    bool haveDesk = SdlDisplay::DesktopBounds(0, desk);
+    // A size kept from a larger monitor would hang off this one's edges, as SdlDisplay::SetWindowSize knows.
+    if (haveDesk) windowed = {std::min(windowed.width, desk.w), std::min(windowed.height, desk.h)};
     SDL_Rect at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed.width, windowed.height};
     // A full-screen window is made at the desktop's size and place, as
     // SdlDisplay::SetFullScreen does, so it fills the screen without a window manager too.
     if (options.fullScreen) {
       flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-      SdlDisplay::DesktopBounds(0, at);
+      if (haveDesk) at = desk;
     }
     window_ = SDL_CreateWindow(options.title.c_str(), at.x, at.y, at.w, at.h, flags);
     if (!window_) return Fail(error, "window");

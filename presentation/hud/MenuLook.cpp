@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "match/Gameplay.h"
 #include "presentation/hud/GameCanvas.h"
-#include "presentation/hud/TouchControls.h"
+#include "ui/WindowToCanvas.h"
 
 namespace tumbleberry {
 namespace {

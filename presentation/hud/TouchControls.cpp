@@ -5,10 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/render/Display.h"
-#include "engine/render/DrawSystem.h"
 #include "engine/render/Image.h"
-#include "engine/render/Letterbox.h"
 
 namespace tumbleberry {
 namespace {
@@ -19,14 +16,6 @@ constexpr float kStickReach = 1.7f;
 float Length(engine::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 }  // namespace
-
-engine::Vec2 WindowToCanvas(engine::Vec2 window) {
-  engine::Letterbox box;
-  if (const engine::DrawSystem* ds = engine::DrawSystem::Current())
-    if (const engine::Display* d = ds->display()) box = d->letterbox();
-  engine::Vec2 view = box.WindowToView(window);
-  return {view.x - engine::kViewWidth * 0.5f, engine::kViewHeight * 0.5f - view.y};
-}
 
 bool TouchControls::Wanted() {
   return forceShow || (engine::Input::HasCurrent() && engine::Input::Current().touchSupported());

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/input/Touch.h"
+#include "ui/WindowToCanvas.h"
 
 namespace tumbleberry {
 
@@ -35,9 +36,6 @@ struct CanvasTouch {
   engine::Vec2 position;
   engine::Touch::Phase phase = engine::Touch::Began;
 };
-
-// Window pixels -> canvas pixels of the screen canvas, through the window's letterbox.
-engine::Vec2 WindowToCanvas(engine::Vec2 window);
 
 class TouchControls : public engine::Component {
  public:

@@ -14,10 +14,10 @@
 #include "persist/SaveData.h"
 #include "persist/TextComponent.h"
 #include "persist/TextData.h"
-#include "presentation/hud/TouchControls.h"
 #include "ui/MenuInput.h"
 #include "ui/Tint.h"
 #include "ui/UiAnimator.h"
+#include "ui/WindowToCanvas.h"
 
 namespace tumbleberry {
 namespace {

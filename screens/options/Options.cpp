@@ -17,11 +17,11 @@
 #include "persist/SaveData.h"
 #include "persist/TextComponent.h"
 #include "persist/TextData.h"
-#include "presentation/hud/TouchControls.h"
 #include "screens/options/OptionContent.h"
 #include "ui/BlackRibbon.h"
 #include "ui/MenuInput.h"
 #include "ui/Tint.h"
+#include "ui/WindowToCanvas.h"
 
 namespace tumbleberry {
 namespace {
@@ -377,6 +377,7 @@ void Options::Confirm() {
       rec->volBgm = static_cast<float>(musicValues) / 10.f;
     }
     if (SaveData::instance) SaveData::instance->Save();
+    if (ResolutionManager::instance) ResolutionManager::instance->KeepChoice();
     Close("MainMenu", 0.2f);
   }
 }

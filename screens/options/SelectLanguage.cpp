@@ -11,9 +11,9 @@
 #include "engine/render/Text.h"
 #include "persist/SaveData.h"
 #include "persist/TextData.h"
-#include "presentation/hud/TouchControls.h"
 #include "ui/ScreenTransititon.h"
 #include "ui/UiArrow.h"
+#include "ui/WindowToCanvas.h"
 
 namespace tumbleberry {
 namespace {

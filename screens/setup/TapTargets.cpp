@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
-#include "presentation/hud/TouchControls.h"
+#include "ui/WindowToCanvas.h"
 
 namespace tumbleberry {
 namespace {

@@ -138,6 +138,45 @@ TEST(Options, TheScreenSizeChangesOnlyWhenApplied) {
   }
 }
 
+TEST(Options, TheAppliedScreenChoiceIsWhatTheNextStartOpensWith) {
+  struct Case {
+    const char* leave;
+    bool full;
+    engine::Resolution window;
+  } cases[] = {{"250 key tap Up\n280 key tap Up\n310 key tap K\n", true, {1920, 1080}},
+               {"250 key tap L\n", false, {1280, 720}}};
+  for (const Case& c : cases) {
+    ScriptedGame game;
+    // The headless window opens at 1280 x 720: the next size (round to the
+    // first, 1920 x 1080) and full screen on, then apply or go back.
+    ScriptedRun run = game.Run("130 key tap Down\n160 key tap Right\n190 key tap Down\n220 key tap Right\n" +
+                                   std::string(c.leave),
+                               420, kAtOptions);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.Scenes(), (std::vector<std::string>{"Options", "MainMenu"})) << c.leave;
+    struct Opened {
+      bool full = false;
+      engine::Resolution window;
+    };
+    auto restart = [&game](std::vector<std::string> args) {
+      Opened o;
+      args.insert(args.end(), {"--scene", "Opening"});
+      ScriptedRun r = game.Run("", 2, args, [&o](engine::Runtime&) {
+        o.full = engine::Screen::fullScreen();
+        o.window = engine::Screen::windowSize();
+      });
+      EXPECT_EQ(r.status, 0) << r.errors;
+      return o;
+    };
+    Opened next = restart({});
+    EXPECT_EQ(next.full, c.full) << c.leave;
+    EXPECT_EQ(next.window, c.window) << c.leave;
+    Opened windowed = restart({"--windowed"});
+    EXPECT_FALSE(windowed.full) << "the command line wins over the kept choice";
+    EXPECT_EQ(windowed.window, c.window) << c.leave;
+  }
+}
+
 TEST(Options, SettingsSurviveARestart) {
   ScriptedGame game;
   Log first;
