@@ -145,7 +145,7 @@ void CreditData::incrementCredit() {
     return;
   }
   skipped = false;
-  engine::Log("THE END");
+  engine::LogDiagnostic("THE END");
   Invoke("back", 0.5f, [this] { back(); }, engine::Clock::Real);
 }
 

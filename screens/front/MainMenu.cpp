@@ -153,7 +153,7 @@ void MainMenu::Highlight(int item, bool lit) {
 void MainMenu::menuParallax(int item) {
   if (item < 0) item = ITEMS - 1;
   if (item >= ITEMS) item = 0;
-  engine::Log("going to " + std::to_string(item));
+  engine::LogDiagnostic("going to " + std::to_string(item));
   auto& tw = gameObject().runtime().tweens();
   if (engine::GameObject* cam = parallaxCamera.get()) {
     tw.Kill(cam);
@@ -226,7 +226,7 @@ void MainMenu::UnlockAll() {
   if (SaveData::instance) SaveData::instance->UnlockAll();
   if (GalleryData::instance) GalleryData::instance->checkUnlock();
   if (AchievementManager::instance) AchievementManager::instance->UnlockAchievement(AchieveList::CHEATER);
-  engine::Log("everything unlocked");
+  engine::LogDiagnostic("everything unlocked");
 }
 
 void MainMenu::ReadPointer() {

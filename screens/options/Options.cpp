@@ -428,7 +428,7 @@ void Options::HoverSettingClearSave(int c) {
 void Options::clearSaveConfirm() {
   SoundManager* sm = SoundManager::instance;
   if (currentConfirmation == 0) {
-    engine::Log("confirmed clear save");
+    engine::LogDiagnostic("confirmed clear save");
     if (SaveData::instance) {
       SaveData::instance->ResetData();
       // The store keeps "firstboot" 0 until the screen is left, so a restart

@@ -50,7 +50,7 @@ std::string& SelectLanguage::recordLanguage() {
 void SelectLanguage::Start() {
   activateDelay = 1;
   Invoke("LoadData", 0.1f, [this] { LoadData(); }, engine::Clock::Real);
-  engine::Log(std::string("is demo ") + (Constant::EXPOMODE ? "true" : "false"));
+  engine::LogDiagnostic(std::string("is demo ") + (Constant::EXPOMODE ? "true" : "false"));
   for (auto& arrow : arrows)
     if (auto* a = arrow.get())
       if (auto* bob = a->GetComponent<UiArrow>()) bob->Animate();
@@ -68,7 +68,7 @@ void SelectLanguage::LoadData() {
     if (Constant::DEMOMODE || Constant::EXPOMODE) {
       save->ResetData();
     } else if (!save->dataLoaded) {
-      engine::Log("loading save data");
+      engine::LogDiagnostic("loading save data");
       save->Load();
     }
     save->dataLoaded = true;
@@ -92,7 +92,7 @@ engine::Routine SelectLanguage::InitLanguage() {
     shown->SetActive(true);
     if (!isSliding()) tweens.LocalMoveX(shown, 0, 0.1f).SetClock(engine::Clock::Real);
   }
-  engine::Log(std::string("language shown: ") + languageID[static_cast<size_t>(current_)]);
+  engine::LogDiagnostic(std::string("language shown: ") + languageID[static_cast<size_t>(current_)]);
   SetLanguage();
 }
 
