@@ -7,6 +7,7 @@
 
 #include "app/FrameStats.h"
 #include "app/MatchStart.h"
+#include "app/RunStatics.h"
 #include "app/SceneList.h"
 #include "app/SceneTrace.h"
 #include "data/Constant.h"
@@ -136,6 +137,7 @@ int RunGame(const CommandLine& o, const GameRunIo& io) {
       return kBadUsage;
     }
   }
+  RunStatics::Reset();
   BuildFlagsFromCommandLine buildFlags(o);
   engine::Runtime rt;
   RegisterScenes(rt);
