@@ -32,6 +32,10 @@ struct CommandLine {
   // Everything after "sim", handed to the simulation's own parser.
   bool sim = false;
   std::vector<std::string> simArgs;
+  // "replay FILE": play a recorded match again, headless or (--window) in a window.
+  bool replay = false;
+  std::string replayFile;
+  bool replayWindow = false;
   // Options of a match started directly with --scene Gameplay.
   std::vector<std::string> matchArgs;
 };
