@@ -55,6 +55,8 @@ class MatchTape : public engine::System {
   long mismatchFrame() const { return mismatchFrame_; }
   // The frame of the match (from 1) being played.
   long frame() const { return frame_; }
+  // What has been recorded of the match so far.
+  const Replay& recording() const { return recording_; }
   // The match's line, as `sim --json` prints it.
   std::string Line() const;
 
