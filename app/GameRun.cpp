@@ -27,6 +27,7 @@
 #include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
 #include "persist/SaveData.h"
+#include "presentation/hud/GameCanvas.h"
 #include "presentation/hud/TouchControls.h"
 #include "screens/front/BootScene.h"
 
@@ -99,6 +100,20 @@ class BuildFlagsFromCommandLine {
   bool set_;
 };
 
+// The end menu's keep row, for this run only: the hook is taken away when the run ends.
+class KeepReplayRow {
+ public:
+  KeepReplayRow(const ReplayShelf& shelf, const MatchTape& tape) {
+    GameCanvas::keepReplay = [&shelf, &tape] {
+      std::string error;
+      std::string kept = shelf.Keep(ReplayShelf::MatchName(tape.recording()), error);
+      engine::Log(kept.empty() ? error : "replay kept as " + kept);
+      return !kept.empty();
+    };
+  }
+  ~KeepReplayRow() { GameCanvas::keepReplay = nullptr; }
+};
+
 }  // namespace
 
 int RunGame(const CommandLine& o, const GameRunIo& io) {
@@ -153,10 +168,12 @@ int RunGame(const CommandLine& o, const GameRunIo& io) {
   rt.AddSystem(std::make_unique<engine::PhysicsWorld>());
   // Every match played to its end becomes the data folder's last replay.
   ReplayShelf shelf(o.dataDir.empty() ? engine::DefaultDataDir() : o.dataDir);
-  rt.AddSystem(std::make_unique<MatchTape>(rt, [&shelf](const Replay& replay) {
-      std::string error;
-      if (!replay.attract && !shelf.WriteLast(replay, error)) engine::Log(error);
-    })).WrapMatchScene();
+  MatchTape& tape = rt.AddSystem(std::make_unique<MatchTape>(rt, [&shelf](const Replay& replay) {
+    std::string error;
+    if (!replay.attract && !shelf.WriteLast(replay, error)) engine::Log(error);
+  }));
+  tape.WrapMatchScene();
+  KeepReplayRow keepRow(shelf, tape);
   SceneTrace* trace = io.trace ? &rt.AddSystem(std::make_unique<SceneTrace>(rt, *io.trace)) : nullptr;
   engine::Input* input = rt.GetSystem<engine::Input>();
   std::optional<engine::InputScriptPlayer> player;

@@ -25,8 +25,9 @@ void MatchTape::WrapMatchScene() {
   engine::Scenes::Builder inner = scenes.builder(kMatchSceneName);
   if (!inner) return;
   scenes.Register(kMatchSceneName, [this, inner](engine::Runtime& r) {
-    // A round after the first rebuilds the scene within the same match.
-    if (lastScene_ != kMatchSceneName) BeginMatch();
+    // A round after the first rebuilds the scene within the same match; a
+    // rematch rebuilds it after the end.
+    if (lastScene_ != kMatchSceneName || over_) BeginMatch();
     inner(r);
   });
 }

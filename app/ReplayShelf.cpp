@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/GameData.h"
+
 namespace tumbleberry {
 
 namespace fs = std::filesystem;
@@ -23,6 +25,19 @@ std::string ReplayShelf::SafeName(const std::string& name) {
     out += static_cast<char>(c);
   }
   return out.empty() ? "replay" : out;
+}
+
+std::string ReplayShelf::MatchName(const Replay& replay) {
+  std::string sides[2];
+  const GameData* gd = GameData::instance;
+  for (const ReplayFighter& f : replay.fighters) {
+    std::string name = std::to_string(f.charId);
+    if (gd && f.charId >= 0 && f.charId < static_cast<int>(gd->data.characters.size()))
+      name = gd->data.characters[static_cast<size_t>(f.charId)].charName;
+    std::string& side = sides[f.side == 0 ? 0 : 1];
+    side += (side.empty() ? "" : "-") + name;
+  }
+  return sides[0] + "-vs-" + sides[1];
 }
 
 std::string ReplayShelf::LastPath() const { return (fs::path(dataDir_) / kLastFile).string(); }

@@ -30,6 +30,9 @@ class ReplayShelf {
   // no '-' at either end, at most kMaxNameLength characters, "replay" when
   // nothing is left. It can never name a folder or leave the replays folder.
   static std::string SafeName(const std::string& name);
+  // The name the end menu keeps a replay under: who played whom, as
+  // "ORLAN-MIPSY-vs-PELKA".
+  static std::string MatchName(const Replay& replay);
 
  private:
   std::string dataDir_;
