@@ -204,7 +204,7 @@ void GameCanvas::Confirm() { menu.Confirm(); }
 
 void GameCanvas::OnConfirmClick(int index) {
   // A touch button acts even when the menu is not taking keys.
-  if (index < 0 || index > RESUME) {
+  if (index < 0 || index > KEEPREPLAY) {
     engine::Time::SetTimeScale(1);
     endMenuActive = false;
   }

@@ -190,7 +190,7 @@ void BuildMenu(GameCanvas& cv, GameObject* root) {
     cv.endMenus[static_cast<size_t>(i)] = &t.gameObject();
   }
   // A longer, quieter row under the three.
-  engine::Text& keep = ui::Text("KeepReplay", root, {0, -158}, {900, 56}, 38, false);
+  engine::Text& keep = ui::Text("KeepReplay", root, {0, -166}, {900, 56}, 38, false);
   const auto* td = TextData::instance;
   keep.text = td && td->data.matchmenu.size() > 4 ? td->data.matchmenu[4] : "KEEP REPLAY";
   Styled(keep, Font());
