@@ -4,6 +4,8 @@
 
 #include "app/MatchStart.h"
 #include "engine/core/Runtime.h"
+#include "extras/CreditData.h"
+#include "extras/Gallery.h"
 #include "extras/Opening.h"
 #include "match/MatchScene.h"
 #include "presentation/MatchSceneBuilder.h"
@@ -33,7 +35,7 @@ void RegisterScenes(engine::Runtime& rt) {
   };
   // Menu screens this build does not have yet show the stand-in title,
   // which starts a match against the computer.
-  for (const char* menu : {"CharSelect", "ArcadeEnemy", "Continue", "Story", "Gallery", "Credits"})
+  for (const char* menu : {"CharSelect", "ArcadeEnemy", "Continue", "Story"})
     scenes.Register(menu, withManagers(BuildStandInTitle));
   StandInTitle::prepareMatch = [] {
     MatchStart match;
@@ -46,6 +48,8 @@ void RegisterScenes(engine::Runtime& rt) {
   scenes.Register("Thanks", withManagers(BuildThanksScene));
   scenes.Register("MainMenu", withManagers(BuildMainMenuScene));
   scenes.Register("Options", withManagers(BuildOptionsScene));
+  scenes.Register("Gallery", withManagers(BuildGalleryScene));
+  scenes.Register("Credits", withManagers(BuildCreditsScene));
   scenes.Register("BattleSettings", withManagers(BuildBattleSettings));
   scenes.Register("TeamSelect", withManagers(BuildTeamSelect));
   scenes.Register("StageSelect", withManagers(BuildStageSelect));

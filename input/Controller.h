@@ -14,7 +14,7 @@
 namespace tumbleberry {
 
 class Bot;
-class CharSelectPointer;
+class CharPointer;
 
 class Controller : public engine::Component {
  public:
@@ -54,7 +54,8 @@ class Controller : public engine::Component {
   int id = 0;
   int teamId = 0;
   int playerNumber = 0;
-  CharSelectPointer* pointer = nullptr;
+  // Its pointer on character select, gone with that screen.
+  engine::Ref<CharPointer> pointer;
   bool isSliding = false;
   bool isDS4 = false;
   bool isKeyboad = false;

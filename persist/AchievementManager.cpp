@@ -39,8 +39,12 @@ void AchievementManager::Update() {
   if (in.GetKeyDown(engine::Key::Digit4)) ContinueIncrement();
 }
 
-// No service is attached: the report is where one would hook in.
-void AchievementManager::UnlockAchievement(AchieveList) {}
+// No service is attached: the report is where one would hook in. The record
+// keeps what was reported this run, as a service would.
+void AchievementManager::UnlockAchievement(AchieveList id) {
+  for (SteamAchievement& a : s_Achievement)
+    if (a.idAchievement == id) a.achieved = true;
+}
 
 void AchievementManager::StoryIncrement() {
   ++storyCounter;

@@ -4,7 +4,10 @@ large boss pictures of the ladder. Gallery pictures are composed from the
 fighter and backdrop sprites, so this family builds last."""
 import os
 
+import extras_ui
 from compose import Composer
+from designs import designs
+from fighters import CANVAS, hip_y
 from registry import ART
 from svg import Doc, OUTLINE, PURPLE, YELLOW, darken, lighten, pts_d, star_pts
 
@@ -12,6 +15,17 @@ KEYS = ["orlan", "pelka", "vordak", "mipsy", "tavik", "grumold", "senno", "lirra
 PLANETS = ["earth", "mars", "venus", "jupiter", "saturn", "neptune"]
 POSES = ["win_2", "rage_0", "smash1_1", "ultra_1", "smash2_2", "win_1", "idle_0", "dash_0"]
 PICTURES = 24
+GROUND = -12.4  # world y the feet stand on, clear of the frame and vignette at the bottom edge
+
+
+def feet_below_pivot(key):
+    """World units from a fighter sprite's centre down to its soles, at scale 1."""
+    d = next(x for x in designs() if x.key == key)
+    return (hip_y(d) + (d.thigh + d.shin + 8) * d.scale - CANVAS / 2) / 40.0
+
+
+def stand(key, scale):
+    return GROUND + feet_below_pivot(key) * scale
 
 
 def gallery_picture(reg, i):
@@ -27,9 +41,13 @@ def gallery_picture(reg, i):
         c.place("bg_%s_planet" % planet, 10 - (i % 3) * 8, -6, scale=1.2)
     a = KEYS[i % 11]
     b = KEYS[(i * 7 + 3) % 11]
-    if i % 3 == 2:
-        c.place("fighter_%s_yellow_%s" % (b, POSES[(i + 3) % len(POSES)]), 10, -6, scale=3.6, flip=True)
-    c.place("fighter_%s_purple_%s" % (a, POSES[i % len(POSES)]), -5 + (i % 3 == 2) * -4, -6, scale=4.6 if i % 3 != 2 else 3.6)
+    if b == a:  # a picture of two fighters never pairs one with itself
+        b = KEYS[(i * 7 + 4) % 11]
+    duo = i % 3 == 2
+    if duo:
+        c.place("fighter_%s_yellow_%s" % (b, POSES[(i + 3) % len(POSES)]), 10, stand(b, 3.6), scale=3.6, flip=True)
+    scale = 3.6 if duo else 4.2
+    c.place("fighter_%s_purple_%s" % (a, POSES[i % len(POSES)]), -9 if duo else -5, stand(a, scale), scale=scale)
     if i % 4 == 1:
         c.place("ball_%d" % (3 if i % 2 else 6), 6, 2, scale=2.5, rot=-20)
     # picture frame vignette
@@ -42,27 +60,6 @@ def gallery_picture(reg, i):
     reg.alias("gallery_thumb_%d" % i, "gallery_%d" % i, size=(160, 90), ui=True)
 
 
-def quill_logo():
-    doc = Doc(800, 400)
-    doc.circle(400, 150, 120, fill=doc.radial("#2a2340", hi=0.3), stroke="#ffffff", stroke_width=8)
-    doc.path("M330 240 C360 160 430 90 500 60 C480 130 430 200 340 250 Z", fill=doc.linear([(0, "#ffffff"), (1, "#5fd4ff")]),
-             stroke=OUTLINE, stroke_width=6, stroke_linejoin="round")
-    doc.path("M336 246 L470 96", stroke=OUTLINE, stroke_width=4)
-    doc.path("M330 240 l-14 34", stroke="#ffffff", stroke_width=8, stroke_linecap="round")
-    doc.text(400, 350, "QUILLON", 78, fill="#ffffff", sw=10)
-    return doc
-
-
-def parvel_logo():
-    doc = Doc(800, 400)
-    doc.path("M280 230 Q400 10 520 230 Q400 280 280 230 Z", fill=doc.radial("#ffb3c7", hi=0.5), stroke=OUTLINE, stroke_width=8)
-    for k in range(5):
-        doc.path("M400 250 L%d 120" % (320 + k * 40), stroke=darken("#ffb3c7", 0.3), stroke_width=4)
-    doc.circle(400, 200, 34, fill=doc.radial("#ffffff", hi=0.2, lo=0.15), stroke=OUTLINE, stroke_width=5)
-    doc.text(400, 350, "PARVEL", 78, fill="#ffffff", sw=10)
-    return doc
-
-
 def boss_picture(reg, k):
     c = Composer(reg, 400, 400)
     d = c.doc
@@ -71,8 +68,14 @@ def boss_picture(reg, k):
     pose = "rage_1" if k == 0 else "idle_0"
     c.place("fighter_korvan_yellow_%s" % pose, 200, 250, scale=1.45, ui=True, flip=True)
     d.rect(4, 4, 392, 392, rx=30, fill="none", stroke=OUTLINE, stroke_width=8)
-    if k == 1:
-        d.text(200, 380, "BOSS", 58, fill="#ffffff", sw=10)
+    if k == 1:  # the ladder's last seat: a crown says "final" in every language, where a word would not
+        gold = d.linear([(0, "#fff27a"), (0.5, "#ffb01a"), (1, "#b8560a")])
+        d.ellipse(200, 350, 120, 50, fill=d.glow("#ffd23a", inner_op=0.55))
+        d.path(pts_d([(142, 376), (132, 316), (172, 344), (200, 300), (228, 344), (268, 316), (258, 376)]), fill=gold,
+               stroke=OUTLINE, stroke_width=7, stroke_linejoin="round")
+        d.path("M146 364 H254", stroke="#b8560a", stroke_width=5)
+        for x in (172, 200, 228):
+            d.circle(x, 352, 7, fill="#ff3048", stroke=OUTLINE, stroke_width=3)
     reg.sprite("portrait_korvan_big_%d" % k, d, "portraits/korvan_big_%d" % k, (400, 400), ui=True)
 
 
@@ -84,8 +87,7 @@ def build(reg):
             raise SystemExit("extras are built from the other families; build them first")
     for i in range(PICTURES):
         gallery_picture(reg, i)
-    reg.sprite("credits_logo_quillon", quill_logo(), "credits/logo_quillon", (800, 400), ui=True)
-    reg.sprite("credits_logo_parvel", parvel_logo(), "credits/logo_parvel", (800, 400), ui=True)
+    extras_ui.build(reg)
     for k in range(2):
         boss_picture(reg, k)
     doc = Doc(180, 106)
@@ -99,10 +101,6 @@ def build(reg):
     doc = Doc(160, 90)
     doc.rect(0, 0, 160, 90, rx=8, fill="#ffffff")
     reg.sprite("ui_gallery_mask", doc, "gallery/mask", (160, 90), ui=True)
-    doc = Doc(90, 44)
-    doc.rect(3, 3, 84, 38, rx=19, fill=doc.linear([(0, "#ff6f7f"), (1, "#d0203a")]), stroke=OUTLINE, stroke_width=4)
-    doc.text(45, 32, "NEW", 26, fill="#ffffff", sw=5)
-    reg.sprite("ui_gallery_new", doc, "gallery/new", (90, 44), ui=True)
     doc = Doc(160, 90)
     doc.rect(0, 0, 160, 90, rx=8, fill="#1c1630")
     doc.rect(62, 40, 36, 30, rx=5, fill="#8a82a8", stroke=OUTLINE, stroke_width=3)

@@ -197,20 +197,28 @@ def mirror_doc(d, p, team):
     return doc
 
 
-def portrait_doc(d, team, locked=False, big=False):
-    """Head and shoulders in a rounded square, for the HUD and the select screens."""
-    size = 200
-    doc = Doc(size, size)
+def portrait_frame(doc, bg, locked=False, ray_op=0.08):
+    """A portrait's rounded square with the rays behind the head, on a 200 x 200 doc. Leaves the clip group
+    open: draw the picture, end the group, then put the outline on with portrait_rim."""
     doc.raw_def("pclip", '<clipPath id="pclip"><rect x="4" y="4" width="192" height="192" rx="26"/></clipPath>')
-    bg = d.portrait_bg
     doc.rect(4, 4, 192, 192, rx=26, fill=doc.radial(lighten(bg, 0.15), hi=0.5, cx=0.5, cy=0.35, r=0.9) if not locked else "#2a2438")
     doc.begin(clip_path="url(#pclip)")
-    # rays behind the head
     for i in range(12):
         a = math.radians(i * 30)
         doc.path("M100 90 L%.1f %.1f L%.1f %.1f Z" % (100 + 160 * math.cos(a), 90 + 160 * math.sin(a),
                                                        100 + 160 * math.cos(a + 0.22), 90 + 160 * math.sin(a + 0.22)),
-                 fill="#ffffff", opacity=0.08)
+                 fill="#ffffff", opacity=ray_op)
+
+
+def portrait_rim(doc):
+    doc.rect(4, 4, 192, 192, rx=26, fill="none", stroke=OUTLINE, stroke_width=6)
+
+
+def portrait_doc(d, team, locked=False, big=False):
+    """Head and shoulders in a rounded square, for the HUD and the select screens."""
+    size = 200
+    doc = Doc(size, size)
+    portrait_frame(doc, d.portrait_bg, locked)
     # arms down and the tool hanging out of the frame, so nothing covers the face
     p = pose(lean=4, legs=((-10, -10), (10, -10)), arms=((-10, 10), (8, 5)), tool=-10, face="normal")
     k = 50.0 / d.head_r
@@ -226,7 +234,7 @@ def portrait_doc(d, team, locked=False, big=False):
     doc.end()
     if locked:
         doc.text(100, 128, "?", 96, fill="#ffffff", stroke="#0d0a16", sw=10)
-    doc.rect(4, 4, 192, 192, rx=26, fill="none", stroke=OUTLINE, stroke_width=6)
+    portrait_rim(doc)
     return doc
 
 

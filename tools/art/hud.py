@@ -367,10 +367,16 @@ def build(reg):
     doc = Doc(176, 176)
     doc.rect(5, 5, 166, 166, rx=28, fill="none", stroke="#ffffff", stroke_width=10)
     ui(reg, "hud_avatar_border", doc, "avatar_border", 176, 176)
-    for k, s in enumerate(("?", "BOSS")):
+    for k in range(2):
         doc = Doc(160, 160)
-        doc.rect(4, 4, 152, 152, rx=24, fill=doc.linear([(0, "#3a3352"), (1, "#140f22")]), stroke=OUTLINE, stroke_width=6)
-        doc.text(80, 108 if k == 0 else 96, s, 100 if k == 0 else 46, fill="#ffffff" if k == 0 else "#ff3048", sw=10)
+        top, bottom = (("#3a3352", "#140f22"), ("#5a0e1c", "#140609"))[k]
+        doc.rect(4, 4, 152, 152, rx=24, fill=doc.linear([(0, top), (1, bottom)]), stroke=OUTLINE, stroke_width=6)
+        if k == 0:
+            doc.text(80, 108, "?", 100, fill="#ffffff", sw=10)
+        else:  # the final opponent's cover: a crown over a dim red mark, so the cover's text stays readable on it
+            doc.path("M52 52 L46 18 L66 34 L80 12 L94 34 L114 18 L108 52 Z", fill=doc.linear([(0, "#fff27a"), (1, "#ff9a1a")]),
+                     stroke=OUTLINE, stroke_width=5, stroke_linejoin="round")
+            doc.text(80, 142, "?", 92, fill="#ff3048", stroke=None, opacity=0.4)
         ui(reg, "hud_avatar_cover_%d" % k, doc, "avatar_cover_%d" % k, 160, 160)
     doc = Doc(160, 160)
     doc.rect(4, 4, 152, 152, rx=24, fill=doc.linear([(0, PURPLE), (1, YELLOW)], 0, 0, 1, 1), stroke=OUTLINE, stroke_width=6)
