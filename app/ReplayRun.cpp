@@ -131,7 +131,14 @@ int RunReplay(const ReplayOptions& o, std::ostream& out, std::ostream& err) {
     err << o.file << ": " << error << "\n";
     return kReplayUnreadable;
   }
-  if (!replay.firstScene) rt.Frame(0);
+  if (!replay.firstScene) {
+    // They ran the frame before the match, and what watches the frame count
+    // (a backdrop that tells a gap for a return) saw no gap: one frame of no
+    // time, ending on the match's first clock.
+    rt.time() = replay.clocks;
+    --rt.time().frameCount;
+    rt.Frame(0);
+  }
   rt.scenes().LoadNow(kMatchSceneName);
 
   ViewerKeys viewer;
