@@ -6,6 +6,7 @@
 #include "app/ContentFolder.h"
 #include "app/GameRun.h"
 #include "app/Options.h"
+#include "app/ReplayRun.h"
 #include "app/Sim.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
@@ -61,6 +62,10 @@ int RunApp(int argc, char** argv) {
   if (o.version) return PrintVersion();
   if (o.checkData) return RunCheckData();
   if (o.sim) return RunSim(o.simArgs);
+  if (o.replay) {
+    engine::SetLogQuiet(!o.replayWindow);
+    return RunReplay({o.replayFile, o.replayWindow, o.windowed});
+  }
   if (!o.matchArgs.empty() && o.scene != kMatchScene) {
     std::cerr << "tumbleberry: match options need --scene " << kMatchScene << "\n";
     return kBadUsage;

@@ -7,6 +7,10 @@
 
 #include "app/FrameStats.h"
 #include "app/MatchStart.h"
+#include "app/MatchTape.h"
+#include "app/ReplayShelf.h"
+#include "app/RunSetup.h"
+#include "app/RunStatics.h"
 #include "app/SceneList.h"
 #include "app/SceneTrace.h"
 #include "data/Constant.h"
@@ -24,17 +28,13 @@
 #include "engine/store/PreferenceStore.h"
 #include "persist/SaveData.h"
 #include "persist/ScreenChoice.h"
+#include "presentation/hud/GameCanvas.h"
 #include "presentation/hud/TouchControls.h"
 #include "screens/arcade/ArcadeStart.h"
 #include "screens/front/BootScene.h"
 #include "services/AdManager.h"
 #include "services/NotificationControl.h"
 
-#include "engine/headless/HeadlessPlatform.h"
-#if __has_include("engine/sdl/SdlPlatform.h")
-#include "engine/sdl/SdlPlatform.h"
-#define TB_HAVE_SDL_PLATFORM 1
-#endif
 
 namespace tumbleberry {
 namespace {
@@ -46,20 +46,6 @@ constexpr const char* kLogFileName = "tumbleberry.log";
 bool OpenStore(const CommandLine& o, engine::PreferenceStore& store) {
   std::string dir = o.dataDir.empty() ? engine::DefaultDataDir() : o.dataDir;
   return store.Open((std::filesystem::path(dir) / engine::kPreferenceFileName).string());
-}
-
-// The shipped bindings; the built-in ones (the same keys) stay when the file is unusable.
-void LoadBindings(engine::Runtime& rt) {
-  auto* input = rt.GetSystem<engine::Input>();
-  if (!input) return;
-  input->LoadBindingsFileOrDefaults(engine::Resources::Root() + "/input/bindings.json");
-}
-
-// Without the art catalogue the game runs but draws no pictures.
-void LoadArt(engine::Runtime& rt) {
-  auto* draw = rt.GetSystem<engine::DrawSystem>();
-  std::string error;
-  if (draw && !draw->LoadArt(engine::Resources::Root(), error)) engine::Log(error);
 }
 
 std::string KnownScenes(engine::Runtime& rt) {
@@ -125,14 +111,19 @@ class BuildFlagsFromCommandLine {
   bool set_;
 };
 
-std::unique_ptr<engine::Platform> MakePlatform(bool headless) {
-  if (headless) return engine::MakeHeadlessPlatform();
-#ifdef TB_HAVE_SDL_PLATFORM
-  return engine::MakeSdlPlatform();
-#else
-  return nullptr;
-#endif
-}
+// The end menu's keep row, for this run only: the hook is taken away when the run ends.
+class KeepReplayRow {
+ public:
+  KeepReplayRow(const ReplayShelf& shelf, const MatchTape& tape) {
+    GameCanvas::keepReplay = [&shelf, &tape] {
+      std::string error;
+      std::string kept = shelf.Keep(ReplayShelf::MatchName(tape.recording()), error);
+      engine::Log(kept.empty() ? error : "replay kept as " + kept);
+      return !kept.empty();
+    };
+  }
+  ~KeepReplayRow() { GameCanvas::keepReplay = nullptr; }
+};
 
 }  // namespace
 
@@ -147,6 +138,7 @@ int RunGame(const CommandLine& o, const GameRunIo& io) {
       return kBadUsage;
     }
   }
+  RunStatics::Reset();
   BuildFlagsFromCommandLine buildFlags(o);
   engine::Runtime rt;
   RegisterScenes(rt);
@@ -168,7 +160,7 @@ int RunGame(const CommandLine& o, const GameRunIo& io) {
   OpenStore(o, store);
   engine::Random::SetSeed(o.seed ? *o.seed : static_cast<uint64_t>(
                                                    std::chrono::steady_clock::now().time_since_epoch().count()));
-  std::unique_ptr<engine::Platform> platform = MakePlatform(o.headless);
+  std::unique_ptr<engine::Platform> platform = RunSetup::MakePlatform(o.headless);
   if (!platform) {
     err << "this build has no window backend; run with --headless\n";
     return 1;
@@ -186,9 +178,17 @@ int RunGame(const CommandLine& o, const GameRunIo& io) {
     err << error << "\n";
     return 1;
   }
-  LoadBindings(rt);
-  LoadArt(rt);
+  RunSetup::LoadBindings(rt);
+  RunSetup::LoadArt(rt);
   rt.AddSystem(std::make_unique<engine::PhysicsWorld>());
+  // Every match played to its end becomes the data folder's last replay.
+  ReplayShelf shelf(o.dataDir.empty() ? engine::DefaultDataDir() : o.dataDir);
+  MatchTape& tape = rt.AddSystem(std::make_unique<MatchTape>(rt, [&shelf](const Replay& replay) {
+    std::string error;
+    if (!replay.attract && !shelf.WriteLast(replay, error)) engine::Log(error);
+  }));
+  tape.WrapMatchScene();
+  KeepReplayRow keepRow(shelf, tape);
   SceneTrace* trace = io.trace ? &rt.AddSystem(std::make_unique<SceneTrace>(rt, *io.trace)) : nullptr;
   engine::Input* input = rt.GetSystem<engine::Input>();
   std::optional<engine::InputScriptPlayer> player;

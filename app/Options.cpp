@@ -80,6 +80,29 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
       }
       return r;
+    } else if (a == "replay" && i == 0) {
+      o.replay = true;
+      o.headless = true;
+      for (++i; i < args.size(); ++i) {
+        const std::string& s = args[i];
+        if (s == "--help" || s == "-h") {
+          o.help = true;
+        } else if (s == "--window") {
+          o.replayWindow = true;
+          o.headless = false;
+        } else if (s == "--windowed") {
+          o.windowed = true;
+        } else if (const char* need = CommonValueOption(s)) {
+          if (i + 1 >= args.size() || args[i + 1].empty()) return fail(s + " needs " + need);
+          CommonValue(s, o) = args[++i];
+        } else if (!s.empty() && s[0] != '-' && o.replayFile.empty()) {
+          o.replayFile = s;
+        } else {
+          return fail("replay: unknown option: " + s + " (try --help)");
+        }
+      }
+      if (o.replayFile.empty() && !o.help) return fail("replay needs a replay file");
+      return r;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {
@@ -140,6 +163,7 @@ std::string UsageText() {
          "       tumbleberry sim [--matches N] [--seed S] [--mode M] [--versus 1v1|2v2|1v2|2v1]\n"
          "                       [--rounds R] [--purple ID:LEVEL[,ID:LEVEL]] [--yellow ...] [--json]\n"
          "                       [--jobs N]   (N worker processes, the same lines in the same order)\n"
+         "       tumbleberry replay FILE [--window [--windowed]]\n"
          "options:\n"
          "  --help                 print this text and exit\n"
          "  --version              print the version and exit\n"

@@ -35,6 +35,10 @@ struct CommandLine {
   // The fighter (a name or id 0-9) of the arcade run that a direct start of
   // the ladder, continue or story scene plays; empty: ORLAN.
   std::string arcade;
+  // "replay FILE": play a recorded match again, headless or (--window) in a window.
+  bool replay = false;
+  std::string replayFile;
+  bool replayWindow = false;
   // Options of a match started directly with --scene Gameplay.
   std::vector<std::string> matchArgs;
 };

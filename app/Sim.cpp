@@ -13,6 +13,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/RunStatics.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -262,8 +263,7 @@ void SimMatch::CheckFrame(Gameplay& g) {
 Json SimMatch::Run(long& frames, std::vector<std::string>& problems, std::string& error) {
   problems_ = &problems;
   engine::Random::SetSeed(seed_);
-  Gameplay::scores = {0, 0};
-  Splash::coin = 0;
+  RunStatics::Reset();
   engine::Runtime rt;
   rt.AddSystem(std::make_unique<engine::Input>());
   rt.AddSystem(std::make_unique<engine::PhysicsWorld>());

@@ -40,7 +40,7 @@ ANY_TAG = "ANY"
 MIN_ENTRIES = {
     "mainmenu": 6, "battlesetting": 4, "button": 6, "options": 12,
     "cleartext": 4, "bonus": 3, "arcade": 3, "stage": 7, "mode": 7, "team": 3,
-    "selectBGM": 2, "matchmenu": 4, "SwitchExpoText": 3, "level": 5,
+    "selectBGM": 2, "matchmenu": 6, "SwitchExpoText": 3, "level": 5,
 }
 # Lists whose length is part of the game's logic, not just a minimum.
 EXACT_ENTRIES = {"stage": 7, "mode": 7, "button": 6, "selectBGM": 2}

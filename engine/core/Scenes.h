@@ -26,6 +26,11 @@ class Scenes {
   // Registers (or replaces) the builder of a scene.
   void Register(const std::string& name, Builder build);
   bool IsRegistered(const std::string& name) const { return builders_.count(name) > 0; }
+  // The builder of a scene (empty when none), so that a caller can wrap it.
+  Builder builder(const std::string& name) const {
+    auto it = builders_.find(name);
+    return it == builders_.end() ? Builder() : it->second;
+  }
   // Every registered name, in alphabetical order.
   std::vector<std::string> Names() const;
   // Replaces the scene: at once when called outside a frame, else at the end

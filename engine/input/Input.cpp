@@ -246,6 +246,14 @@ void Input::SetAcceleration(Vec3 acceleration) {
   queue_.push_back(std::move(c));
 }
 
+std::vector<Key> Input::DropQueued() {
+  std::vector<Key> pressed;
+  for (const Change& c : queue_)
+    if (c.kind == Change::KeyState && c.down) pressed.push_back(static_cast<Key>(c.index));
+  queue_.clear();
+  return pressed;
+}
+
 void Input::SetRumbleSink(std::function<void(int, float, float)> sink) { rumbleSink_ = std::move(sink); }
 
 int Input::Channel(const Change& c) {

@@ -116,6 +116,11 @@ class Input : public System {
   // strength 0 to 1 and seconds (0, 0 to stop). Without a sink rumble does nothing.
   void SetRumbleSink(std::function<void(int pad, float strength, float seconds)> sink);
 
+  // Drops every change queued since the last frame and returns the keys that
+  // went down among them: a replay's window reads its own keys this way, so
+  // that the real devices never reach the match it plays.
+  std::vector<Key> DropQueued();
+
   // Applies the queue; edges are relative to the previous frame.
   void BeginFrame() override;
   // How many frames have begun, so that a feeder can tell whether it runs before this system.

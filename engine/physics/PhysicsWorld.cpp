@@ -480,6 +480,19 @@ void PhysicsWorld::SetBounceThreshold(float unitsPerSecond) {
 
 void PhysicsWorld::SetAllowSleeping(bool allow) { world_->SetAllowSleeping(allow); }
 
+bool PhysicsWorld::Renew() {
+  if (stepping_ || !bodies_.empty() || !colliders_.empty() || world_->GetBodyCount() > 0) return false;
+  b2Vec2 gravity = world_->GetGravity();
+  bool sleeping = world_->GetAllowSleeping();
+  world_->SetContactListener(nullptr);
+  world_ = std::make_unique<b2World>(gravity);
+  contacts_ = std::make_unique<ContactBook>(*this);
+  world_->SetContactListener(contacts_.get());
+  world_->SetContactFilter(contacts_.get());
+  world_->SetAllowSleeping(sleeping);
+  return true;
+}
+
 bool PhysicsWorld::LayersMeet(int a, int b) const {
   if (a < 0 || a > 31 || b < 0 || b > 31) return true;
   return (layerMasks_[a] >> b) & 1u;

@@ -65,6 +65,11 @@ class PhysicsWorld : public System {
   void SetBounceThreshold(float unitsPerSecond);
   // Whether bodies at rest may sleep; off by default, so every trigger stays live.
   void SetAllowSleeping(bool allow);
+  // Swaps the Box2D world for a fresh one with the same settings, so that what
+  // follows runs as in a fresh process (Box2D numbers new bodies from what
+  // earlier ones freed, and those numbers order its contacts). Only between
+  // scenes, with no body in the world; returns false, changing nothing, otherwise.
+  bool Renew();
   int velocityIterations = 8;
   int positionIterations = 3;
 

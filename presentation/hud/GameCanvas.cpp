@@ -50,12 +50,29 @@ void GameCanvas::Awake() {
   // RESUME is a touch button of the pause only: it can be tapped, never
   // reached with a direction.
   for (int i = REMATCH; i <= RESUME; ++i) menu.Add({}, [this, i] { Leave(i); }).skipped = i == RESUME;
+  menu.Add({}, [this] { KeepReplay(); });
 }
 
 void GameCanvas::SyncMenu() {
   for (int i = REMATCH; i <= MAINMENU; ++i) menu.items[static_cast<size_t>(i)].object = endMenus[static_cast<size_t>(i)];
   menu.items[RESUME].object = resumeMenu;
   menu.items[STAGESELECT].hidden = GameData::instance && GameData::instance->isArcade;
+  // Only a match played to its end has a replay; the pause has none.
+  Gameplay* g = game.get();
+  menu.items[KEEPREPLAY].object = keepReplayMenu;
+  menu.items[KEEPREPLAY].hidden = !keepReplay || !g || !g->isGameOver || (GameData::instance && GameData::instance->isAttractMode);
+  menu.items[KEEPREPLAY].skipped = replayKept;
+}
+
+void GameCanvas::KeepReplay() {
+  if (replayKept || !keepReplay || !keepReplay()) return;
+  replayKept = true;
+  menu.items[KEEPREPLAY].skipped = true;
+  if (engine::Text* t = keepReplayMenu.get() ? keepReplayMenu.get()->GetComponent<engine::Text>() : nullptr) {
+    const auto* td = TextData::instance;
+    t->text = td && td->data.matchmenu.size() > 5 ? td->data.matchmenu[5] : "REPLAY KEPT";
+  }
+  HoverSetting(REMATCH);
 }
 
 void GameCanvas::Start() {
@@ -135,6 +152,7 @@ void GameCanvas::ShowEndMenu() {
   HoverSetting(REMATCH);
   Invoke("ShowItems", ITEMSDELAY, [this] {
     for (int i = REMATCH; i <= MAINMENU; ++i) SetShown(endMenus[static_cast<size_t>(i)].get(), !menu.items[static_cast<size_t>(i)].hidden);
+    SetShown(keepReplayMenu.get(), !menu.items[KEEPREPLAY].hidden);
   }, engine::Clock::Real);
 }
 
@@ -142,6 +160,7 @@ void GameCanvas::CloseEndMenu() {
   endMenuActive = false;
   CancelInvoke("ShowItems");
   for (auto& item : endMenus) SetShown(item.get(), false);
+  SetShown(keepReplayMenu.get(), false);
 }
 
 void GameCanvas::HoverSetting(int setting) { menu.Hover(setting); }
@@ -170,7 +189,7 @@ void GameCanvas::Confirm() { menu.Confirm(); }
 
 void GameCanvas::OnConfirmClick(int index) {
   // A touch button acts even when the menu is not taking keys.
-  if (index < 0 || index > RESUME) {
+  if (index < 0 || index > KEEPREPLAY) {
     engine::Time::SetTimeScale(1);
     endMenuActive = false;
   }

@@ -5,6 +5,7 @@
 // end-of-match menu. The match drives it; it calls back into the match only
 // to close the scene, to resume and to show the menu after the quote.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,12 @@ class GameCanvas : public engine::Component {
   static constexpr int STAGESELECT = 1;
   static constexpr int MAINMENU = 2;
   static constexpr int RESUME = 3;
+  // Under the end menu's items: keeps the match's replay under a name.
+  static constexpr int KEEPREPLAY = 4;
   static constexpr float ITEMSDELAY = 0.3f;
+  // Keeps the last match's replay; false when it could not. Set by the app,
+  // which knows where replays live; without it the row is not offered.
+  static inline std::function<bool()> keepReplay;
 
   // Display members, by side (0 purple, 1 yellow).
   std::array<engine::ObjectRef, 2> huds;
@@ -47,6 +53,8 @@ class GameCanvas : public engine::Component {
   std::vector<engine::ObjectRef> rageBtns;
   engine::Ref<engine::Text> textTimer;
   std::array<engine::ObjectRef, 3> endMenus;
+  engine::ObjectRef keepReplayMenu;
+  bool replayKept = false;
   // The pause's own touch button that resumes the round.
   engine::ObjectRef resumeMenu;
   engine::Ref<engine::Text> textPress;
@@ -113,6 +121,7 @@ class GameCanvas : public engine::Component {
   // Points the menu at the items the scene built; STAGESELECT is hidden in arcade mode.
   void SyncMenu();
   void Leave(int item);
+  void KeepReplay();
   void LeaveStory();
   std::string timerText_;
 };

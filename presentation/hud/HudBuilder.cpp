@@ -189,6 +189,13 @@ void BuildMenu(GameCanvas& cv, GameObject* root) {
     Styled(t, Font());
     cv.endMenus[static_cast<size_t>(i)] = &t.gameObject();
   }
+  // A longer, quieter row under the three.
+  engine::Text& keep = ui::Text("KeepReplay", root, {0, -166}, {900, 56}, 38, false);
+  const auto* td = TextData::instance;
+  keep.text = td && td->data.matchmenu.size() > 4 ? td->data.matchmenu[4] : "KEEP REPLAY";
+  Styled(keep, Font());
+  keep.gameObject().SetActive(false);
+  cv.keepReplayMenu = &keep.gameObject();
 }
 
 // Texts the match sizes itself (fonts of 100-300 and outlines of 10-20) sit in

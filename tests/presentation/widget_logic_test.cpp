@@ -128,6 +128,33 @@ TEST_F(CanvasTest, RematchStartsTheMatchAgainFromRoundOne) {
   EXPECT_EQ(GameData::instance->curRound, 1);
 }
 
+TEST_F(CanvasTest, TheKeepRowIsOfferedAtAMatchsEndOnlyAndKeepsOnce) {
+  int kept = 0;
+  GameCanvas::keepReplay = [&kept] { return ++kept > 0; };
+  auto& row = rt_.CreateObject("Keep", &canvas_->gameObject())->AddComponent<engine::Text>();
+  row.gameObject().SetActive(false);
+  canvas_->keepReplayMenu = &row.gameObject();
+  game_->isGameOver = false;  // a pause
+  canvas_->ShowEndMenu();
+  Frames(20);
+  EXPECT_FALSE(row.gameObject().activeSelf());
+  canvas_->CloseEndMenu();
+  game_->isGameOver = true;
+  canvas_->ShowEndMenu();
+  Frames(20);
+  EXPECT_TRUE(row.gameObject().activeSelf());
+  canvas_->HoverSetting(GameCanvas::KEEPREPLAY);
+  canvas_->Confirm();
+  EXPECT_EQ(kept, 1);
+  EXPECT_TRUE(canvas_->endMenuActive) << "keeping does not leave the menu";
+  EXPECT_EQ(row.text, "REPLAY KEPT");
+  EXPECT_EQ(canvas_->menu.index, GameCanvas::REMATCH);
+  canvas_->OnConfirmClick(GameCanvas::KEEPREPLAY);
+  EXPECT_EQ(kept, 1) << "kept once";
+  EXPECT_TRUE(canvas_->endMenuActive) << "a tap on the row does not leave the menu either";
+  GameCanvas::keepReplay = nullptr;
+}
+
 TEST_F(CanvasTest, AKeyShowsTheWholeQuoteAndTheNextOneLeavesIt) {
   TextData::instance->LoadTextData();
   canvas_->ShowWinStory(Character::ORLAN, 0);
