@@ -122,12 +122,13 @@ TEST_F(BotTest, TheSameSeedGivesTheSameDecisions) {
   EXPECT_EQ(run(), run());
 }
 
-// FELISE's bot starts her ultra wherever the ball is, and asks for no extra
-// hole while it runs: each one would freeze her in the rage pose.
-TEST_F(BotTest, FeliseStartsHerUltraAnywhereAndAsksForNoExtraHole) {
+// FELISE's bot starts her ultra only while the ball flies off, well away
+// from her (her rage pose at the ball would cost her the swing), and asks for
+// no extra hole while it runs: each one would freeze her in the rage pose.
+TEST_F(BotTest, FeliseStartsHerUltraAsTheBallFliesOffAndAsksForNoExtraHole) {
   Character* c = Lone(9, {-10, 0});
   const float radius = Record(9).ultraParams[1];
-  Ball* ball = MakeBall({-10 + radius + 8, 0}, {-5, 0});
+  Ball* ball = MakeBall({-10 + radius + 8, 0}, {5, 0});
   c->SetRage(50);
   Bot bot(game_, c, 5);
   auto starts = [&] {
@@ -140,6 +141,18 @@ TEST_F(BotTest, FeliseStartsHerUltraAnywhereAndAsksForNoExtraHole) {
     return n;
   };
   EXPECT_GT(starts(), 0);
+  struct Held {
+    const char* why;
+    Vec2 pos, velocity;
+  };
+  for (Held h : {Held{"coming back", {-10 + radius + 8, 0}, {-5, 0}}, Held{"at hand", {-7, 0}, {5, 0}}}) {
+    SCOPED_TRACE(h.why);
+    ball->transform().localPosition = {h.pos.x, h.pos.y, 0};
+    ball->SetVelocity(h.velocity);
+    EXPECT_EQ(starts(), 0);
+  }
+  ball->transform().localPosition = {-10 + radius + 8, 0, 0};
+  ball->SetVelocity({5, 0});
   StartUltra(c);
   ASSERT_TRUE(c->isUltra);
   ball->transform().localPosition = {-10 + radius / 2, 0, 0};
