@@ -93,7 +93,7 @@ def gallery_picture(reg, i):
         parade = ["orlan", "pelka", "mipsy", "tavik", "senno", "lirra", "brasko"]
         for k, who in enumerate(parade):
             team = "purple" if k % 2 == 0 else "yellow"
-            c.place("minion_%s_%s" % (who, team), -2 + k * 3.6, GROUND + 3.2 + (k % 2) * 0.5, scale=2.5)
+            c.place("minion_%s_%s" % (who, team), -2 + k * 3.6, GROUND + 4.6 + (k % 2) * 0.5, scale=2.5)
     n = len(cast)
     if n == 1:
         key, pose = cast[0]
