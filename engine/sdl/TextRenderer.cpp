@@ -26,11 +26,10 @@ bool IsArabic(uint32_t cp) {
          (cp >= 0xFE70 && cp <= 0xFEFF);
 }
 bool IsThai(uint32_t cp) { return cp >= 0x0E00 && cp <= 0x0E7F; }
-// Thai vowel and tone marks sit on the letter before them and never start a line.
 // Marks and digits that script fonts carry beside their letters (an Arabic
 // face has "-", "." and "0"-"9" but no Latin letters).
 bool IsAsciiNeutral(uint32_t cp) { return cp > ' ' && cp < 0x7F && !std::isalpha(static_cast<int>(cp)); }
-
+// Thai vowel and tone marks sit on the letter before them and never start a line.
 bool IsThaiMark(uint32_t cp) { return cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E); }
 // Scripts written without spaces: a line may break before any of their characters.
 bool BreaksAnywhere(uint32_t cp) { return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) || IsThai(cp); }

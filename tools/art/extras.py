@@ -12,7 +12,6 @@ from registry import ART
 from svg import Doc, OUTLINE, PURPLE, YELLOW, darken, lighten, pts_d, star_pts
 
 KEYS = ["orlan", "pelka", "vordak", "mipsy", "tavik", "grumold", "senno", "lirra", "brasko", "felise", "korvan"]
-PLANETS = ["earth", "mars", "venus", "jupiter", "saturn", "neptune"]
 GROUND = -12.4  # world y the feet stand on, clear of the frame and vignette at the bottom edge
 
 
