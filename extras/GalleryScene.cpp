@@ -26,6 +26,7 @@ constexpr float kArrowX = 880;
 // The viewer's tap areas stop above the ribbon, which keeps its own.
 constexpr float kViewTapY = 42;
 constexpr float kViewTapHalfH = 498;
+constexpr float kBackHintX = 800;
 
 std::string MenuText(size_t i, const char* fallback) {
   const TextData* td = TextData::instance;
@@ -117,6 +118,9 @@ void BuildGalleryScene(engine::Runtime& rt) {
   GameObject* ribbon = setup::HintRibbon(
       canvas, screen.taps, [&screen] { screen.OnConfirmClick(); }, [&screen] { screen.OnBackClick(); }, false);
   if (auto* br = ribbon->GetComponent<BlackRibbon>(); br && !br->texts.empty()) screen.uiViewConfirm = br->texts[0];
+  // The viewer's confirm hint is the longest the ribbon carries ("AFFICHER/MASQUER"):
+  // the back hint stands further right so that it never runs into its key.
+  if (engine::GameObject* backHint = ribbon->transform().Find("Back")) backHint->transform().localPosition.x = kBackHintX;
   screen.UI.emplace_back(ribbon);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/sdl/TextRenderer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/render/RichText.h"
@@ -25,6 +26,9 @@ bool IsArabic(uint32_t cp) {
          (cp >= 0xFE70 && cp <= 0xFEFF);
 }
 bool IsThai(uint32_t cp) { return cp >= 0x0E00 && cp <= 0x0E7F; }
+// Marks and digits that script fonts carry beside their letters (an Arabic
+// face has "-", "." and "0"-"9" but no Latin letters).
+bool IsAsciiNeutral(uint32_t cp) { return cp > ' ' && cp < 0x7F && !std::isalpha(static_cast<int>(cp)); }
 // Thai vowel and tone marks sit on the letter before them and never start a line.
 bool IsThaiMark(uint32_t cp) { return cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E); }
 // Scripts written without spaces: a line may break before any of their characters.
@@ -153,6 +157,11 @@ bool TextRenderer::Build(const Text& t, float pxScale, float boxWidth, Layout& o
       bool space = cp == ' ', nl = cp == '\n', alone = BreaksAnywhere(cp);
       int face = faceOf(cp);
       const Token* last = tokens.empty() ? nullptr : &tokens.back();
+      // Inside a word set in the general font, a hyphen or digit stays in that
+      // font: the script font's own would sit on another baseline.
+      if (face == 0 && last && last->face == 1 && !last->space && !last->newline && IsAsciiNeutral(cp) &&
+          TTF_GlyphIsProvided32(faces[1], cp))
+        face = 1;
       bool join = last && last->run == static_cast<int>(r) && !space && !nl && !last->space && !last->newline &&
                   (IsThaiMark(cp) || (!alone && !last->alone && last->face == face));
       if (join) tokens.back().text.append(s, start, i - start);

@@ -187,6 +187,15 @@ TEST_F(GalleryTest, ATapChoosesAThumbnailAndASecondOpensIt) {
   EXPECT_EQ(screen().galleryIndex(), 3);
 }
 
+TEST_F(GalleryTest, TheRibbonsHintsAnswerTapsWhereTheyStand) {
+  Open({N, N});
+  TapAt({330, -498});  // confirm: the picture opens
+  EXPECT_TRUE(screen().isViewMode);
+  TapAt({940, -498});  // back, moved right, clear of the viewer's long confirm hint
+  EXPECT_FALSE(screen().isViewMode);
+  EXPECT_EQ(menuLoads_, 0);
+}
+
 TEST_F(GalleryTest, BackFromTheGridLeavesForTheMainMenuAtOnce) {
   Open({N, S});
   Tap(engine::Key::L);

@@ -12,9 +12,6 @@ from registry import ART
 from svg import Doc, OUTLINE, PURPLE, YELLOW, darken, lighten, pts_d, star_pts
 
 KEYS = ["orlan", "pelka", "vordak", "mipsy", "tavik", "grumold", "senno", "lirra", "brasko", "felise", "korvan"]
-PLANETS = ["earth", "mars", "venus", "jupiter", "saturn", "neptune"]
-POSES = ["win_2", "rage_0", "smash1_1", "ultra_1", "smash2_2", "win_1", "idle_0", "dash_0"]
-PICTURES = 24
 GROUND = -12.4  # world y the feet stand on, clear of the frame and vignette at the bottom edge
 
 
@@ -28,9 +25,52 @@ def stand(key, scale):
     return GROUND + feet_below_pivot(key) * scale
 
 
+# What each picture shows, in gallery order, so that it matches the title and
+# the unlock tags of the gallery files: the planet behind, the fighters (name,
+# pose) from left to right, and what else is in the shot. A second fighter
+# stands on the yellow side, facing the first.
+SCENES = [
+    ("earth", [("orlan", "win_2"), ("pelka", "win_1")], {"ball": 0}),                # The Tumbleberry Cup
+    ("saturn", [("tavik", "smash2_2")], {"planets": True, "ball": 3}),                # Six Planets, One Ball
+    ("venus", [("vordak", "win_1")], {"minions": True}),                              # Minion Parade
+    ("earth", [("orlan", "ready1_0"), ("tavik", "ready2_0")], {"ball": 0}),          # Warm-Up Match
+    ("mars", [("vordak", "rage_1")], {}),                                             # Full Rage!
+    ("neptune", [("felise", "dash_0")], {"asteroids": True}),                         # Dodging Asteroids
+    ("jupiter", [("korvan", "ultra_1")], {}),                                         # Korvan, the Borrower
+    ("saturn", [("brasko", "dash_0"), ("lirra", "dash_0")], {"ball": 0}),            # Photo Finish
+    ("earth", [("orlan", "smash1_1")], {"ball": 3}),                                  # A Thousand Swings
+    ("venus", [("pelka", "win_1")], {}),                                              # Pockets Full of Secrets
+    ("mars", [("vordak", "win_2")], {}),                                              # Champion of the Red Coliseum
+    ("neptune", [("mipsy", "dash_0")], {"ball": 6}),                                  # Express Delivery
+    ("saturn", [("tavik", "win_2"), ("tavik_mirror", "win_1")], {}),                  # Two Stars, One Spotlight
+    ("venus", [("grumold", "idle_0")], {"asteroids": True}),                          # The Quietest Quarry
+    ("jupiter", [("senno", "idle_0")], {}),                                           # Tea in the Great Storm
+    ("saturn", [("lirra", "ultra_1")], {}),                                           # Nine Million Books
+    ("earth", [("brasko", "win_1")], {}),                                             # The Vanishing Rabbit
+    ("neptune", [("felise", "win_2")], {}),                                           # Four Thousand Stars
+    ("earth", [("orlan", "smash2_2"), ("pelka", "win_1")], {}),                       # Whose Racket Is It Anyway?
+    ("mars", [("vordak", "rage_0"), ("grumold", "hit_0")], {}),                       # Noise Complaint
+    ("saturn", [("lirra", "ultra_1"), ("mipsy", "hit_0")], {}),                       # Thirty-Nine Overdue Books
+    ("jupiter", [("senno", "smash1_1"), ("tavik", "dash_0")], {"ball": 6}),          # Let the Wind Decide
+    ("venus", [("felise", "idle_0"), ("brasko", "idle_2")], {}),                      # Front-Row Nap
+    ("earth", [(k, "win_%d" % (n % 4)) for n, k in enumerate(KEYS[:10])], {}),        # Champions of the Cup
+]
+
+
+def place_fighter(c, key, pose, x, scale, yellow):
+    team = "yellow" if yellow else "purple"
+    if key.endswith("_mirror"):
+        base = key[:-len("_mirror")]
+        name = "fighter_%s_%s_mirror_%s" % (base, team, pose)
+    else:
+        base = key
+        name = "fighter_%s_%s_%s" % (key, team, pose)
+    c.place(name, x, stand(base, scale), scale=scale, flip=yellow)
+
+
 def gallery_picture(reg, i):
     c = Composer(reg)
-    planet = PLANETS[i % 6]
+    planet, cast, extra = SCENES[i]
     c.place("bg_%s_far" % planet, 0, 0)
     c.place("bg_stars_1", 0, 0)
     c.place("bg_stars_2", 0, 0)
@@ -39,17 +79,39 @@ def gallery_picture(reg, i):
         c.place("bg_earth_cloud_2", -10, -6, scale=1.5)
     else:
         c.place("bg_%s_planet" % planet, 10 - (i % 3) * 8, -6, scale=1.2)
-    a = KEYS[i % 11]
-    b = KEYS[(i * 7 + 3) % 11]
-    if b == a:  # a picture of two fighters never pairs one with itself
-        b = KEYS[(i * 7 + 4) % 11]
-    duo = i % 3 == 2
-    if duo:
-        c.place("fighter_%s_yellow_%s" % (b, POSES[(i + 3) % len(POSES)]), 10, stand(b, 3.6), scale=3.6, flip=True)
-    scale = 3.6 if duo else 4.2
-    c.place("fighter_%s_purple_%s" % (a, POSES[i % len(POSES)]), -9 if duo else -5, stand(a, scale), scale=scale)
-    if i % 4 == 1:
-        c.place("ball_%d" % (3 if i % 2 else 6), 6, 2, scale=2.5, rot=-20)
+    if extra.get("planets"):  # the other planets of the tour, small, round the ball
+        for k, (other, x, y) in enumerate([("earth", -17, 8), ("mars", -6, 10), ("venus", 5, 9.5),
+                                          ("jupiter", 16, 7.5), ("neptune", 18, -3)]):
+            name = "bg_earth_moon" if other == "earth" else "bg_%s_planet" % other
+            c.place(name, x, y, scale=0.9 if other == "earth" else 0.22 + 0.03 * k)
+    if extra.get("asteroids"):
+        for k, (x, y, sc, rot) in enumerate([(-18, 8, 1.6, 10), (-4, 10, 1.1, -30), (9, 7, 2.0, 45), (17, 1, 1.3, 80),
+                                             (-16, -2, 1.0, -60), (3, 3, 0.8, 15)]):
+            c.place("asteroid_%d" % (k % 5), x, y, scale=sc, rot=rot)
+    if extra.get("minions"):  # the parade marches in from the right
+        parade = ["orlan", "pelka", "mipsy", "tavik", "senno", "lirra", "brasko"]
+        for k, who in enumerate(parade):
+            team = "purple" if k % 2 == 0 else "yellow"
+            c.place("minion_%s_%s" % (who, team), -2 + k * 3.6, GROUND + 4.6 + (k % 2) * 0.5, scale=2.5)
+    n = len(cast)
+    if n == 1:
+        key, pose = cast[0]
+        x = -12 if extra.get("minions") else -5
+        place_fighter(c, key, pose, x, 4.2, False)
+    elif n == 2:
+        (a, pa), (b, pb) = cast
+        place_fighter(c, b, pb, 10, 3.6, True)
+        place_fighter(c, a, pa, -9, 3.6, False)
+    else:  # a line-up across the whole picture, the second half on the yellow side
+        for k, (key, pose) in enumerate(cast):
+            x = -20 + k * (40.0 / (n - 1))
+            place_fighter(c, key, pose, x, 1.9, k >= n // 2)
+    if "ball" in extra:
+        b = extra["ball"]
+        if "planets" in extra:
+            c.place("ball_%d" % b, 3, -1, scale=4.0, rot=-20)
+        else:
+            c.place("ball_%d" % b, 1 if n == 2 else 7, 1 if n == 2 else 2, scale=2.5, rot=-20)
     # picture frame vignette
     vig = c.doc.raw_def("vig", '<radialGradient id="vig" r=".75"><stop offset=".6" stop-color="#000" stop-opacity="0"/>'
                                '<stop offset="1" stop-color="#000" stop-opacity=".6"/></radialGradient>')
@@ -85,7 +147,7 @@ def build(reg):
                    not os.path.exists(os.path.join(ART, reg.sprites[n]["file"]))]
         if missing:
             raise SystemExit("extras are built from the other families; build them first")
-    for i in range(PICTURES):
+    for i in range(len(SCENES)):
         gallery_picture(reg, i)
     extras_ui.build(reg)
     for k in range(2):

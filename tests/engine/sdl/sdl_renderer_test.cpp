@@ -275,4 +275,54 @@ TEST_F(SdlRendererTest, TextsOfEveryScriptShow) {
   }
 }
 
+// A Latin name in an Arabic text box: its letters come from the general font,
+// and so must the hyphen between them, which the Arabic font also has but
+// draws on a baseline of its own.
+TEST_F(SdlRendererTest, AHyphenInsideALatinWordTakesTheFontOfItsLetters) {
+  std::string file;
+  int index = 0;
+  bool boldFace = false;
+  if (!FontLibrary::Resolve("Noto Sans Arabic", false, file, index, boldFace)) GTEST_SKIP() << "no fonts";
+  auto* canvas = rt.CreateObject("canvas");
+  canvas->AddComponent<Canvas>();
+  const char* fonts[] = {"Noto Sans", "Noto Sans Arabic"};
+  for (int i = 0; i < 2; ++i) {
+    auto* o = rt.CreateObject(fonts[i], canvas);
+    auto& r = o->AddComponent<RectTransform>();
+    r.sizeDelta = {1800, 400};
+    r.SetAnchoredPosition({0, i == 0 ? 270.f : -270.f});
+    auto& t = o->AddComponent<Text>();
+    t.text = "Tanabe-Lowe";
+    t.font = fonts[i];
+    t.fontSize = 160;
+    t.alignment = TextAnchor::MiddleLeft;
+  }
+  rt.Frame(1.f / 60);
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  std::string error;
+  ASSERT_TRUE(backend->ReadFrame(rgba, w, h, error)) << error;
+  // Each half of the window holds one box. A font's own line height may move
+  // the line up or down, so the two are compared from their first lit pixel.
+  auto lit = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * w + x) * 4] > 128; };
+  struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+  } box[2];
+  for (int half = 0; half < 2; ++half)
+    for (int y = half * h / 2; y < (half + 1) * h / 2; ++y)
+      for (int x = 0; x < w; ++x)
+        if (lit(x, y)) {
+          Box& b = box[half];
+          b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+        }
+  ASSERT_GT(box[0].x1 - box[0].x0, 100) << "the text shows";
+  EXPECT_EQ(box[1].x1 - box[1].x0, box[0].x1 - box[0].x0);
+  ASSERT_EQ(box[1].y1 - box[1].y0, box[0].y1 - box[0].y0) << "the hyphen sits where the letters put it";
+  int differ = 0;
+  for (int y = 0; y <= box[0].y1 - box[0].y0; ++y)
+    for (int x = 0; x <= box[0].x1 - box[0].x0; ++x)
+      differ += lit(box[0].x0 + x, box[0].y0 + y) != lit(box[1].x0 + x, box[1].y0 + y);
+  EXPECT_EQ(differ, 0);
+}
+
 }  // namespace
