@@ -40,6 +40,14 @@ engine::Text& Label(const std::string& name, engine::GameObject* parent, engine:
   return t;
 }
 
+engine::Text& LatinLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
+                         const std::string& text, float fontSize) {
+  engine::Text& t = Label(name, parent, at, size, text, fontSize);
+  t.rightToLeft = false;
+  if (TextData* td = TextData::instance) t.font = td->normal;
+  return t;
+}
+
 engine::Text& Heading(engine::GameObject* canvas, const std::string& text) {
   ui::Image("Heading", canvas, {0, 452}, {760, 130}, "menu_heading");
   return Label("HeadingText", canvas->transform().Find("Heading"), {0, 4}, {700, 110}, text, 60);

@@ -28,6 +28,11 @@ engine::Text& Heading(engine::GameObject* canvas, const std::string& text);
 // A text in the language's font (right to left for Arabic).
 engine::Text& Label(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                     const std::string& text, float fontSize);
+// A text that is the same in every language ("COM", "P1", "LVL: 3"): in the
+// Latin font and left to right, as a script's own font sets Latin letters
+// and digits on baselines of its own.
+engine::Text& LatinLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
+                         const std::string& text, float fontSize);
 // The ribbon along the bottom; tapping its hints confirms or goes back.
 engine::GameObject* HintRibbon(engine::GameObject* canvas, TapTargets& taps, std::function<void()> onConfirm,
                                std::function<void()> onBack, bool showLR);
