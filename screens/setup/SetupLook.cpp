@@ -12,8 +12,10 @@
 #include "engine/render/Text.h"
 #include "engine/core/Tintable.h"
 #include "persist/TextData.h"
+#include "screens/setup/PadGlyphs.h"
 #include "screens/setup/TapTargets.h"
 #include "ui/BlackRibbon.h"
+#include "ui/IconButton.h"
 #include "ui/Tint.h"
 #include "ui/UiBuild.h"
 
@@ -65,7 +67,7 @@ engine::GameObject* HintRibbon(engine::GameObject* canvas, TapTargets& taps, std
   br.showLR = showLR;
   const std::vector<std::string> none;
   const std::vector<std::string>& button = TextData::instance ? TextData::instance->data.button : none;
-  // Keyboard set 1's confirm and back keys; the pads' buttons read the same.
+  // Keyboard set 1's confirm and back keys; beside them, while a pad is in, the pad's.
   struct Hint {
     const char* name;
     const char* icon;
@@ -75,16 +77,24 @@ engine::GameObject* HintRibbon(engine::GameObject* canvas, TapTargets& taps, std
   std::vector<Hint> hints = {{"Confirm", "ui_ribbon_key_0", 330, Entry(button, 0, "CONFIRM")},
                              {"Back", "ui_ribbon_key_1", 700, Entry(button, 1, "BACK")}};
   if (showLR) hints.insert(hints.begin(), {"Change", "ui_value_arrow_left", -60, Entry(button, 3, "CHANGE")});
+  auto& pads = ribbon->AddComponent<PadGlyphs>();
+  // The text starts just right of its key, or of the pad button beside it.
+  pads.textXKeysOnly = 20;
+  pads.textXWithPad = 76;
   for (const Hint& h : hints) {
     bool pair = showLR && std::string(h.name) == "Change";
     engine::GameObject* hint = ui::Object(h.name, ribbon, {h.x, 0}, {340, 80});
     ui::Image("Icon", hint, {-140, 0}, {56, 56}, h.icon);
     if (pair) ui::Image("Icon2", hint, {-84, 0}, {56, 56}, "ui_value_arrow_right");
-    // The text starts just right of its key.
-    float left = pair ? -44 : -100;
-    engine::Text& t = Label("Text", hint, {left + 120, 0}, {240, 70}, h.text, 34);
+    engine::Text& t = Label("Text", hint, {pair ? pads.textXWithPad : pads.textXKeysOnly, 0}, {240, 70}, h.text, 34);
     t.alignment = engine::TextAnchor::MiddleLeft;
     br.texts.emplace_back(&t);
+    if (pair) continue;
+    size_t which = std::string(h.name) == "Confirm" ? 0 : 1;
+    engine::GameObject* glyph = &ui::Image("Pad", hint, {-84, 0}, {56, 56}, "ui_icon_button_4").gameObject();
+    glyph->AddComponent<IconButton>().UseStandardArt();
+    pads.glyphs[which] = glyph;
+    pads.texts[which] = &t.gameObject();
   }
   if (onConfirm) taps.Add(ribbon->transform().Find("Confirm"), {170, 40}, std::move(onConfirm));
   if (onBack) taps.Add(ribbon->transform().Find("Back"), {170, 40}, std::move(onBack));
