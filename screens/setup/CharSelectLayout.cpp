@@ -173,6 +173,7 @@ void BuildCoinButtons(CharSelect& screen, engine::GameObject* canvas) {
 
 void BuildCharSelect(engine::Runtime& rt) {
   engine::GameObject* canvas = setup::BuildCanvas(rt, false);
+  setup::DriftingStars(rt, 14);
   GameData* gd = GameData::instance;
   for (int i = 0; i < 2; ++i) {
     engine::GameObject* net = &ui::Image("Net" + std::to_string(i), canvas, {i == 0 ? -480.f : 480.f, 90}, {960, 540}, "ui_net").gameObject();

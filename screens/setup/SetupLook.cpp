@@ -16,6 +16,7 @@
 #include "screens/setup/TapTargets.h"
 #include "ui/BlackRibbon.h"
 #include "ui/IconButton.h"
+#include "ui/Star.h"
 #include "ui/Tint.h"
 #include "ui/UiBuild.h"
 
@@ -126,6 +127,21 @@ void FadeIn(engine::GameObject* o, float duration, float delay) {
   o->SetActive(true);
   SetAlpha(o, 0);
   Fade(o, 1, duration, delay);
+}
+
+void DriftingStars(engine::Runtime& rt, int count) {
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject* star = rt.CreateObject("Star");
+    star->transform().localPosition = {engine::Random::Range(-48.f, 48.f), engine::Random::Range(-12.f, 13.f), 0};
+    float size = engine::Random::Range(0.25f, 0.6f);
+    star->transform().localScale = {size, size, 1};
+    auto& sr = star->AddComponent<engine::SpriteRenderer>();
+    sr.sprite = "vfx_34_0";
+    sr.sortingLayerName = "Foreground";
+    sr.color = {1, 1, 1, engine::Random::Range(0.4f, 0.9f)};
+    // The smaller, the farther, the slower.
+    star->AddComponent<Star>().speed = size * 3;
+  }
 }
 
 void SpawnStar(engine::Runtime& rt) {

@@ -44,6 +44,8 @@ void SetAlpha(engine::GameObject* o, float alpha);
 float Alpha(engine::GameObject* o);
 // Fades the object and all below it to `alpha` (real time).
 void Fade(engine::GameObject* o, float alpha, float duration, float delay);
+// `count` stars drifting left across the backdrop, over two screens' width.
+void DriftingStars(engine::Runtime& rt, int count);
 // One star of the burst behind the set-up screens: from a ring of radius 28
 // round the centre into the centre in 0.4-0.8 s (real time).
 void SpawnStar(engine::Runtime& rt);
