@@ -84,8 +84,10 @@ void CharSelect::Start() {
   GameData* gd = GameData::instance;
   bool arcade = gd && gd->isArcade;
   if (arcade) gd->InitControllers();
-  // A pad plugged in on an earlier screen has been dealt with there.
   if (gd) gd->controllerChange = false;
+  // A pad plugged or pulled after the teams were made (on stage select, say)
+  // took the old controllers with it: those seats must be chosen again.
+  lostSeat = !arcade && gd && HasLostSeat(*gd);
   SoundManager* sm = SoundManager::instance;
   if (sm) sm->PlayBgm(sm->bgmCharSelect, false);
   unlockedCharIds = gd ? gd->unlockedCharIds : std::vector<int>{};
@@ -113,6 +115,12 @@ void CharSelect::Start() {
   AnimateAvatars(1.2f);
   UpdateCoin();
   Invoke("Init", 2, [this] { Init(); }, engine::Clock::Real);
+}
+
+bool CharSelect::HasLostSeat(const GameData& gd) {
+  for (const auto& team : gd.players)
+    if (std::any_of(team.begin(), team.end(), [](const engine::Ref<Controller>& r) { return !r.get(); })) return true;
+  return false;
 }
 
 void CharSelect::StartWithoutTeams() {
@@ -211,7 +219,7 @@ void CharSelect::Init() {
 void CharSelect::Update() {
   GameData* gd = GameData::instance;
   if (!gd) return;
-  if (gd->controllerChange && !gd->isArcade && !isEnding && !isLeaving) {
+  if ((gd->controllerChange || lostSeat) && !gd->isArcade && !isEnding && !isLeaving) {
     // The teams were made of controllers that are gone: choose them again.
     isLeaving = true;
     Close("TeamSelect", 0.25f);

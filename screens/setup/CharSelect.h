@@ -26,6 +26,7 @@ class BgmSelect;
 class BotLevel;
 class CharPointer;
 class Controller;
+class GameData;
 class MugShot;
 class MyAvatar;
 
@@ -93,6 +94,7 @@ class CharSelect : public Screen {
   TapTargets taps;
   bool isEnding = false;
   bool isLeaving = false;
+  bool lostSeat = false;  // a team holds a controller that a pad change took away
 
   void Awake() override;
   void Start() override;
@@ -105,6 +107,7 @@ class CharSelect : public Screen {
   void InitArcade();
   // Started straight from the command line: the first controller against computers.
   void StartWithoutTeams();
+  static bool HasLostSeat(const GameData& gd);
   void GetInput(Controller* human, bool anyCon);
   void GetInputArcade();
   void MovePointer(Controller* con, int dir);

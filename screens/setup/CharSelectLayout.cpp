@@ -76,9 +76,7 @@ void BuildSlot(CharSelect& screen, engine::GameObject* canvas, int slotIdx, Slot
 
   engine::GameObject* plate = &ui::Image("NamePlate", group, {0, 0}, {560, 120}, "charselect_name_plate_" + team).gameObject();
   slot.textName = &setup::Label("Name", plate, {0, 4}, {520, 100}, "", 58).gameObject();
-  engine::Text& control = setup::Label("Control", group, {side == 0 ? -236.f : 236.f, 80}, {140, 56}, "", 40);
-  // "P1" and "COM" read left to right in every language.
-  control.rightToLeft = false;
+  engine::Text& control = setup::LatinLabel("Control", group, {side == 0 ? -236.f : 236.f, 80}, {140, 56}, "", 40);
   slot.textControl = &control.gameObject();
 
   engine::GameObject* ready = &ui::Image("Ready", group, {0, 128}, {300, 84}, "charselect_ready_" + team).gameObject();
@@ -89,8 +87,7 @@ void BuildSlot(CharSelect& screen, engine::GameObject* canvas, int slotIdx, Slot
 
   engine::GameObject* level = &ui::Image("BotLevel", group, {0, 240}, {320, 96}, "charselect_level_plate_" + team).gameObject();
   auto& bl = level->AddComponent<BotLevel>();
-  engine::Text& levelText = setup::Label("Level", level, {0, 16}, {300, 50}, "LVL: 1", 38);
-  levelText.rightToLeft = false;
+  engine::Text& levelText = setup::LatinLabel("Level", level, {0, 16}, {300, 50}, "LVL: 1", 38);
   bl.textLevel = &levelText.gameObject();
   for (int i = 0; i < 5; ++i)
     bl.pips.emplace_back(&ui::Image("Pip" + std::to_string(i), level, {-80.f + 40.f * static_cast<float>(i), -24}, {36, 36},
@@ -176,6 +173,7 @@ void BuildCoinButtons(CharSelect& screen, engine::GameObject* canvas) {
 
 void BuildCharSelect(engine::Runtime& rt) {
   engine::GameObject* canvas = setup::BuildCanvas(rt, false);
+  setup::DriftingStars(rt, 14);
   GameData* gd = GameData::instance;
   for (int i = 0; i < 2; ++i) {
     engine::GameObject* net = &ui::Image("Net" + std::to_string(i), canvas, {i == 0 ? -480.f : 480.f, 90}, {960, 540}, "ui_net").gameObject();

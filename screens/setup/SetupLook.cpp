@@ -12,8 +12,11 @@
 #include "engine/render/Text.h"
 #include "engine/core/Tintable.h"
 #include "persist/TextData.h"
+#include "screens/setup/PadGlyphs.h"
 #include "screens/setup/TapTargets.h"
 #include "ui/BlackRibbon.h"
+#include "ui/IconButton.h"
+#include "ui/Star.h"
 #include "ui/Tint.h"
 #include "ui/UiBuild.h"
 
@@ -40,6 +43,14 @@ engine::Text& Label(const std::string& name, engine::GameObject* parent, engine:
   return t;
 }
 
+engine::Text& LatinLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
+                         const std::string& text, float fontSize) {
+  engine::Text& t = Label(name, parent, at, size, text, fontSize);
+  t.rightToLeft = false;
+  if (TextData* td = TextData::instance) t.font = td->normal;
+  return t;
+}
+
 engine::Text& Heading(engine::GameObject* canvas, const std::string& text) {
   ui::Image("Heading", canvas, {0, 452}, {760, 130}, "menu_heading");
   return Label("HeadingText", canvas->transform().Find("Heading"), {0, 4}, {700, 110}, text, 60);
@@ -57,7 +68,7 @@ engine::GameObject* HintRibbon(engine::GameObject* canvas, TapTargets& taps, std
   br.showLR = showLR;
   const std::vector<std::string> none;
   const std::vector<std::string>& button = TextData::instance ? TextData::instance->data.button : none;
-  // Keyboard set 1's confirm and back keys; the pads' buttons read the same.
+  // Keyboard set 1's confirm and back keys; beside them, while a pad is in, the pad's.
   struct Hint {
     const char* name;
     const char* icon;
@@ -67,16 +78,24 @@ engine::GameObject* HintRibbon(engine::GameObject* canvas, TapTargets& taps, std
   std::vector<Hint> hints = {{"Confirm", "ui_ribbon_key_0", 330, Entry(button, 0, "CONFIRM")},
                              {"Back", "ui_ribbon_key_1", 700, Entry(button, 1, "BACK")}};
   if (showLR) hints.insert(hints.begin(), {"Change", "ui_value_arrow_left", -60, Entry(button, 3, "CHANGE")});
+  auto& pads = ribbon->AddComponent<PadGlyphs>();
+  // The text starts just right of its key, or of the pad button beside it.
+  pads.textXKeysOnly = 20;
+  pads.textXWithPad = 76;
   for (const Hint& h : hints) {
     bool pair = showLR && std::string(h.name) == "Change";
     engine::GameObject* hint = ui::Object(h.name, ribbon, {h.x, 0}, {340, 80});
     ui::Image("Icon", hint, {-140, 0}, {56, 56}, h.icon);
     if (pair) ui::Image("Icon2", hint, {-84, 0}, {56, 56}, "ui_value_arrow_right");
-    // The text starts just right of its key.
-    float left = pair ? -44 : -100;
-    engine::Text& t = Label("Text", hint, {left + 120, 0}, {240, 70}, h.text, 34);
+    engine::Text& t = Label("Text", hint, {pair ? pads.textXWithPad : pads.textXKeysOnly, 0}, {240, 70}, h.text, 34);
     t.alignment = engine::TextAnchor::MiddleLeft;
     br.texts.emplace_back(&t);
+    if (pair) continue;
+    size_t which = std::string(h.name) == "Confirm" ? 0 : 1;
+    engine::GameObject* glyph = &ui::Image("Pad", hint, {-84, 0}, {56, 56}, "ui_icon_button_4").gameObject();
+    glyph->AddComponent<IconButton>().UseStandardArt();
+    pads.glyphs[which] = glyph;
+    pads.texts[which] = &t.gameObject();
   }
   if (onConfirm) taps.Add(ribbon->transform().Find("Confirm"), {170, 40}, std::move(onConfirm));
   if (onBack) taps.Add(ribbon->transform().Find("Back"), {170, 40}, std::move(onBack));
@@ -108,6 +127,21 @@ void FadeIn(engine::GameObject* o, float duration, float delay) {
   o->SetActive(true);
   SetAlpha(o, 0);
   Fade(o, 1, duration, delay);
+}
+
+void DriftingStars(engine::Runtime& rt, int count) {
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject* star = rt.CreateObject("Star");
+    star->transform().localPosition = {engine::Random::Range(-48.f, 48.f), engine::Random::Range(-12.f, 13.f), 0};
+    float size = engine::Random::Range(0.25f, 0.6f);
+    star->transform().localScale = {size, size, 1};
+    auto& sr = star->AddComponent<engine::SpriteRenderer>();
+    sr.sprite = "vfx_34_0";
+    sr.sortingLayerName = "Foreground";
+    sr.color = {1, 1, 1, engine::Random::Range(0.4f, 0.9f)};
+    // The smaller, the farther, the slower.
+    star->AddComponent<Star>().speed = size * 3;
+  }
 }
 
 void SpawnStar(engine::Runtime& rt) {

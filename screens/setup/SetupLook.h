@@ -28,6 +28,11 @@ engine::Text& Heading(engine::GameObject* canvas, const std::string& text);
 // A text in the language's font (right to left for Arabic).
 engine::Text& Label(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                     const std::string& text, float fontSize);
+// A text that is the same in every language ("COM", "P1", "LVL: 3"): in the
+// Latin font and left to right, as a script's own font sets Latin letters
+// and digits on baselines of its own.
+engine::Text& LatinLabel(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
+                         const std::string& text, float fontSize);
 // The ribbon along the bottom; tapping its hints confirms or goes back.
 engine::GameObject* HintRibbon(engine::GameObject* canvas, TapTargets& taps, std::function<void()> onConfirm,
                                std::function<void()> onBack, bool showLR);
@@ -39,6 +44,8 @@ void SetAlpha(engine::GameObject* o, float alpha);
 float Alpha(engine::GameObject* o);
 // Fades the object and all below it to `alpha` (real time).
 void Fade(engine::GameObject* o, float alpha, float duration, float delay);
+// `count` stars drifting left across the backdrop, over two screens' width.
+void DriftingStars(engine::Runtime& rt, int count);
 // One star of the burst behind the set-up screens: from a ring of radius 28
 // round the centre into the centre in 0.4-0.8 s (real time).
 void SpawnStar(engine::Runtime& rt);

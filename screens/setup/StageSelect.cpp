@@ -268,6 +268,7 @@ void StageSelect::Update() {
 
 void BuildStageSelect(engine::Runtime& rt) {
   engine::GameObject* canvas = setup::BuildCanvas(rt, false);
+  setup::DriftingStars(rt, 14);
   TextData* td = TextData::instance;
   const std::vector<std::string> none;
   engine::GameObject* heading = &setup::Heading(canvas, setup::Entry(td ? td->data.matchmenu : none, 1, "STAGE SELECT")).gameObject();

@@ -306,7 +306,7 @@ void BuildTeamSelect(engine::Runtime& rt) {
     engine::GameObject* slot =
         &ui::Image("Slot" + std::to_string(s), canvas, {0, 0}, {420, 120}, std::string("team_slot_") + side[s % 2])
              .gameObject();
-    setup::Label("Text", slot, {0, 0}, {380, 100}, "COM", 54).color = {0.85f, 0.8f, 0.95f, 1};
+    setup::LatinLabel("Text", slot, {0, 0}, {380, 100}, "COM", 54).color = {0.85f, 0.8f, 0.95f, 1};
     screen.textCom.emplace_back(slot);
   }
   screen.iconParent = ui::Object("Icons", canvas, {0, 0}, {1920, 1080});

@@ -84,9 +84,8 @@ def team_column():
     w, h = 360, 900
     doc = Doc(w, h)
     doc.rect(6, 6, w - 12, h - 12, rx=40, fill=doc.linear([(0, "#2a2340", 0.8), (1, "#140f22", 0.8)]), stroke=OUTLINE, stroke_width=8)
+    # no arrows of its own: the controllers' arrows beside the icons are the only ones
     doc.rect(18, 18, w - 36, h - 36, rx=30, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.2)
-    for x, col, flip in ((40, PURPLE, 1), (w - 40, YELLOW, -1)):
-        doc.path(pts_d([(x, h / 2), (x + 22 * flip, h / 2 - 26), (x + 22 * flip, h / 2 + 26)]), fill=col, opacity=0.7)
     return doc
 
 

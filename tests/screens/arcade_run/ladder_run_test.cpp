@@ -1,11 +1,13 @@
-// The whole ladder climbed headless to the ending, with the saved win and
-// what it opens; in a program of its own, as it is the longest run of the
-// suites.
+// The whole ladder climbed headless from the main menu to the ending, with
+// the saved win and what it opens; in a program of its own, as it is the
+// longest run of the suites.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "persist/SaveData.h"
 #include "screens/arcade/ArcadeStart.h"
+#include "screens/setup/CharSelect.h"
 #include "screens/setup/StageSelect.h"
 #include "tests/screens/arcade/ArcadeClimber.h"
 #include "tests/support/ScriptedGame.h"
@@ -31,26 +33,58 @@ TEST(ArcadeRunTest, TheFighterOfADirectStart) {
   EXPECT_NE(run.errors.find("unknown fighter \"korvan\""), std::string::npos) << run.errors;
 }
 
-// Whether stage select, started afresh on the save folder of `game`, offers NEPTUNE.
-bool NeptuneOpen(const ScriptedGame& game) {
-  bool open = false;
-  auto look = [&open](engine::Runtime& rt) {
-    if (auto* s = rt.FindObjectOfType<tumbleberry::StageSelect>()) open = s->neptuneUnlocked;
-  };
-  auto run = game.Run("", 30, {"--scene", "StageSelect"}, look);
-  EXPECT_EQ(run.status, 0) << run.errors;
-  return open;
+// What the save folder of `game` opens, as stage select and a versus
+// character select started afresh find it.
+struct Unlocks {
+  bool neptune = false;
+  bool korvan = false;
+  std::vector<int> music;  // fighters whose music choice is asked for
+  bool operator==(const Unlocks&) const = default;
+};
+
+Unlocks UnlocksOf(const ScriptedGame& game) {
+  Unlocks u;
+  auto stages = game.Run("", 30, {"--scene", "StageSelect"}, [&u](engine::Runtime& rt) {
+    if (auto* s = rt.FindObjectOfType<tumbleberry::StageSelect>()) u.neptune = s->neptuneUnlocked;
+  });
+  EXPECT_EQ(stages.status, 0) << stages.errors;
+  auto fighters = game.Run("", 30, {"--scene", "CharSelect"}, [&u](engine::Runtime& rt) {
+    auto* c = rt.FindObjectOfType<tumbleberry::CharSelect>();
+    if (!c) return;
+    u.korvan = c->korvanUnlocked;
+    u.music.clear();
+    for (int id = 0; id < 10; ++id)
+      if (tumbleberry::CharSelect::MusicOpen(id)) u.music.push_back(id);
+  });
+  EXPECT_EQ(fighters.status, 0) << fighters.errors;
+  return u;
 }
 
-TEST(ArcadeRunTest, TheWholeLadderToTheEndingRecordsTheWinAndOpensNeptune) {
+// Marks the arcade wins of `ids` as saved, as the ladder's ending would.
+void SaveWins(const ScriptedGame& game, std::vector<int> ids) {
+  auto run = game.Run("", 2, {"--scene", "MainMenu"}, [ids](engine::Runtime&) {
+    auto* save = tumbleberry::SaveData::instance;
+    if (!save) return;
+    for (int id : ids) save->data.charWin[static_cast<size_t>(id)] = true;
+    save->Save();
+  });
+  EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+// A newcomer's run: the main menu's ARCADE, ORLAN (below the pointer's
+// first place, VORDAK), the whole ladder with the cheat key, the ending and
+// back to the main menu.
+TEST(ArcadeRunTest, FromTheMainMenuTheWholeLadderToTheEndingRecordsTheWinAndWhatItOpens) {
   CheatData cheat;
   ScriptedGame game;
-  const int fighter = 7;  // LIRRA, whose rival is MIPSY
-  ASSERT_FALSE(NeptuneOpen(game));
+  const int fighter = 0;  // ORLAN
+  const int rival = 1;    // PELKA
+  EXPECT_EQ(UnlocksOf(game), (Unlocks{false, false, {}}));
   Climber climb;
-  auto run = game.Run("", 60 * 240, {"--arcade", "lirra", "--trace-scenes"}, std::ref(climb));
+  auto run = game.Run("150 key tap K\n500 key tap S\n540 key tap K\n", 60 * 240,
+                      {"--scene", "MainMenu", "--trace-scenes"}, std::ref(climb));
   ASSERT_EQ(run.status, 0) << run.errors;
-  std::vector<std::string> expected;
+  std::vector<std::string> expected = {"MainMenu", "CharSelect"};
   for (int stage = 0; stage < 8; ++stage) {
     expected.push_back("ArcadeEnemy");
     expected.push_back("Gameplay");
@@ -73,19 +107,24 @@ TEST(ArcadeRunTest, TheWholeLadderToTheEndingRecordsTheWinAndOpensNeptune) {
     EXPECT_EQ(f.stage, s);
     EXPECT_EQ(f.mode, modes[s]);
     EXPECT_EQ(f.versus, s == 5 ? GameData::ONEVTWO : GameData::ONEVONE);
-    const std::vector<int> opponents[8] = {{e[0]}, {e[1]}, {}, {e[3]}, {e[4]}, {e[5], climb.enemyId2}, {3}, {10}};
+    const std::vector<int> opponents[8] = {{e[0]}, {e[1]}, {}, {e[3]}, {e[4]}, {e[5], climb.enemyId2}, {rival}, {10}};
     EXPECT_EQ(f.opponents, opponents[s]);
     for (int id : f.opponents) {
       EXPECT_NE(id, fighter);
-      EXPECT_TRUE(s == 6 || id != 3) << "the rival off its stage";
+      EXPECT_TRUE(s == 6 || id != rival) << "the rival off its stage";
       EXPECT_TRUE(met.insert(id).second) << "met twice: " << id;
     }
   }
   ASSERT_EQ(climb.savedWins.size(), 10u);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(climb.savedWins[static_cast<size_t>(i)], i == fighter) << i;
 
-  // The next start finds the win: NEPTUNE is open on stage select.
-  EXPECT_TRUE(NeptuneOpen(game));
+  // The next start finds the win: NEPTUNE, and ORLAN's music in versus;
+  // KORVAN waits for the other nine.
+  EXPECT_EQ(UnlocksOf(game), (Unlocks{true, false, {fighter}}));
+  SaveWins(game, {1, 2, 3, 4, 5, 6, 7, 8});
+  EXPECT_FALSE(UnlocksOf(game).korvan);
+  SaveWins(game, {9});
+  EXPECT_EQ(UnlocksOf(game), (Unlocks{true, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}));
 }
 
 }  // namespace

@@ -56,5 +56,35 @@ TEST(SetupFlowTest, APadJoinsPurpleOnTeamSelectAndPlaysAsPlayerOne) {
   EXPECT_EQ(number, 1);
 }
 
+// Battle settings sat keyboard set 1 on purple; a pad plugged in on stage
+// select rebuilds the controllers and takes that seat away, so character
+// select sends everyone to team select, where the pad and the keys take sides.
+TEST(SetupFlowTest, APadPluggedOnStageSelectSendsTheTeamsBackToTeamSelect) {
+  ScriptedGame game;
+  std::vector<std::string> teams;  // each start of stage select: the ids and numbers on purple, then yellow
+  std::string last;
+  auto look = [&](engine::Runtime& rt) {
+    auto* gd = tumbleberry::GameData::instance;
+    const std::string& scene = rt.scenes().activeName();
+    if (scene == last) return;
+    last = scene;
+    if (!gd || scene != "StageSelect") return;
+    std::string seats;
+    for (auto& team : gd->players) {
+      for (auto& c : team) seats += c ? std::to_string(c->id) + "P" + std::to_string(c->playerNumber) + " " : "gone ";
+      seats += "| ";
+    }
+    teams.push_back(seats);
+  };
+  auto run = game.Run("150 key tap K\n420 pad 1 plug\n540 key tap K\n"
+                      "900 pad 1 axis 0 -1\n+1 pad 1 axis 0 0\n900 key tap D\n960 key tap K\n",
+                      1100, {"--scene", "BattleSettings"}, look);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BattleSettings", "StageSelect", "CharSelect", "TeamSelect",
+                                                    "StageSelect"}));
+  ExpectLoadedAfter(run.FrameOf("CharSelect"), run.FrameOf("TeamSelect"), 0.25f);
+  EXPECT_EQ(teams, (std::vector<std::string>{"0P1 | -1P0 | ", "2P1 | 0P2 | "}));
+}
+
 }  // namespace
 }  // namespace setup_flow_test

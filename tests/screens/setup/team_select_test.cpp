@@ -2,6 +2,7 @@
 // the free places, the player numbers and a controller change.
 #include <gtest/gtest.h>
 
+#include "screens/setup/PadGlyphs.h"
 #include "screens/setup/SetupLook.h"
 #include "tests/screens/setup/SetupFixture.h"
 
@@ -164,6 +165,33 @@ TEST_F(TeamSelectTest, AControllerChangeRebuildsTheIconsAndEmptiesTheTeams) {
   input_->SetJoystickAxis(1, 0, 0);
   Seconds(0.3f);
   EXPECT_EQ(gd().controllers[2]->teamId, 1);
+}
+
+// Beside the keys, the ribbon shows the confirm and back buttons of the pad
+// family in use while a pad is in, and no pad button without one.
+TEST_F(TeamSelectTest, TheRibbonShowsThePadFamilysButtonsBesideTheKeys) {
+  EnterWith(GameData::ONEVONE);
+  auto* ribbon = rt_.FindObjectOfType<PadGlyphs>();
+  ASSERT_NE(ribbon, nullptr);
+  auto shown = [&] {
+    std::string seen;
+    for (auto& g : ribbon->glyphs)
+      seen += g && g->activeSelf() ? g->GetComponent<engine::Image>()->sprite + " " : "- ";
+    return seen;
+  };
+  EXPECT_EQ(shown(), "- - ");
+  struct Case {
+    const char* pad;
+    const char* glyphs;
+  };
+  for (Case c : {Case{"Gamepad", "ui_icon_button_4 ui_icon_button_8 "}, {"Wireless Controller", "ui_icon_button_5 ui_icon_button_9 "}}) {
+    input_->ConnectJoystick(1, c.pad);
+    Seconds(0.1f);
+    EXPECT_EQ(shown(), c.glyphs) << c.pad;
+    input_->DisconnectJoystick(1);
+    Seconds(0.1f);
+    EXPECT_EQ(shown(), "- - ") << c.pad;
+  }
 }
 
 TEST_F(TeamSelectTest, TappingAnArrowJoinsAndTappingTheIconReturns) {

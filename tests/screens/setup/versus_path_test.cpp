@@ -106,6 +106,28 @@ TEST(VersusPathTest, FromTheMenusToAFinishedMatchAndOutByEachEndMenuChoice) {
   }
 }
 
+// One person against two computers from the main menu: 1 vs 2 and one
+// round on battle settings, EARTH, VORDAK; then the person chooses for both
+// computers in turn: BRASKO at level 5, and PELKA (BRASKO is taken on
+// that team) at level 2. The match is played to its end.
+TEST(VersusPathTest, OnePersonSetsUpAndPlaysOneAgainstTwoComputers) {
+  const char* script =
+      "130 key tap S\n150 key tap K\n"
+      "420 key tap W\n450 key tap A\n480 key tap W\n510 key tap D\n540 key tap D\n570 key tap S\n600 key tap S\n"
+      "630 key tap K\n"
+      "880 key tap K\n"
+      "1180 key tap K\n1210 key tap K\n1240 key tap A\n1270 key tap K\n"
+      "1330 key tap D\n1360 key tap K\n1390 key tap D\n1420 key tap K\n";
+  Watch watch;
+  ScriptedGame game;
+  ScriptedRun run = game.Run(script, 9000, {"--scene", "MainMenu"}, std::ref(watch));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"MainMenu", "BattleSettings", "StageSelect", "CharSelect", "Gameplay"}));
+  EXPECT_EQ(watch.setup, "versus 2 rounds 1 mode 0 planet 0 | team 1 id 0 P1 char 2 level 0 music ORIGINAL"
+                         " | team -1 id -1 P0 char 8 level 5 music ORIGINAL | team -1 id -1 P0 char 1 level 2 music ORIGINAL");
+  EXPECT_GT(watch.story, 0) << "the match is played to its end";
+}
+
 TEST(VersusPathTest, TheCommandLineSetsUpTheSameMatchAsTheMenus) {
   Watch menus;
   ScriptedGame a;
