@@ -26,6 +26,13 @@ void Play(const std::string SoundManager::*clip) {
   if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::instance->*clip);
 }
 
+// The controller whose confirm button went down this frame; none for a tap.
+Controller* Confirmer(const GameData& gd) {
+  for (const auto& ref : gd.controllers)
+    if (Controller* c = ref.get(); c && c->GetButtonDown(Controller::CONFIRM)) return c;
+  return nullptr;
+}
+
 // Colours a text but keeps its alpha, which says whether a value is in its slot.
 void Tint(engine::GameObject* o, engine::Color c) {
   auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
@@ -153,7 +160,9 @@ void BattleSettings::Confirm() {
   Play(&SoundManager::sfxConfirm);
   isActive = false;
   InitTeam();
-  Close("StageSelect", 0.2f);
+  // Through team select, so that people on every connected controller can
+  // take their sides; whoever confirmed here is already on purple there.
+  Close("TeamSelect", 0.2f);
 }
 
 void BattleSettings::Back() {
@@ -166,7 +175,7 @@ void BattleSettings::InitTeam() {
   GameData* gd = GameData::instance;
   if (!gd) return;
   maxPlayers = setup::TeamSizes(gd->versusType);
-  setup::FirstControllerAgainstBots(maxPlayers);
+  setup::LeadAgainstBots(Confirmer(*gd), maxPlayers);
 }
 
 void BattleSettings::HideTexts() {

@@ -1,7 +1,7 @@
 #pragma once
 // The screen that opens a versus match: the team layout and the rounds to
-// win, then the two team lists (one person on purple, the computer in every
-// other place) and on to stage select.
+// win, then the two team lists (the person who confirmed on purple, the
+// computer in every other place) and on to team select.
 #include <array>
 #include <vector>
 

@@ -124,7 +124,7 @@ bool CharSelect::HasLostSeat(const GameData& gd) {
 }
 
 void CharSelect::StartWithoutTeams() {
-  setup::FirstControllerAgainstBots(setup::TeamSizes(GameData::instance->versusType));
+  setup::LeadAgainstBots(nullptr, setup::TeamSizes(GameData::instance->versusType));
 }
 
 void CharSelect::InitArcade() {

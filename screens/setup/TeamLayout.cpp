@@ -37,13 +37,14 @@ void NumberHumans(const std::array<int, 2>& maxPlayers) {
     }
 }
 
-void FirstControllerAgainstBots(const std::array<int, 2>& maxPlayers) {
+void LeadAgainstBots(Controller* lead, const std::array<int, 2>& maxPlayers) {
   GameData* gd = GameData::instance;
   if (!gd) return;
   gd->players = {};
-  if (!gd->controllers.empty() && gd->controllers[0]) {
-    gd->controllers[0]->teamId = 1;
-    gd->players[0].push_back(gd->controllers[0]);
+  if (!lead && !gd->controllers.empty()) lead = gd->controllers[0].get();
+  if (lead) {
+    lead->teamId = 1;
+    gd->players[0].emplace_back(lead);
   }
   FillWithBots(maxPlayers);
   NumberHumans(maxPlayers);

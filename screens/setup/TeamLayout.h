@@ -2,12 +2,17 @@
 // The team rules battle settings and team select share.
 #include <array>
 
+namespace tumbleberry {
+class Controller;
+}
+
 namespace tumbleberry::setup {
 
 // Team sizes (purple, yellow) of a versus type.
 std::array<int, 2> TeamSizes(int versusType);
-// Fresh teams: the first controller on purple, computers in every other place.
-void FirstControllerAgainstBots(const std::array<int, 2>& maxPlayers);
+// Fresh teams: `lead` (the first controller when none) on purple, computers
+// in every other place.
+void LeadAgainstBots(Controller* lead, const std::array<int, 2>& maxPlayers);
 // Fills both team lists of the game data up to their sizes with computer players.
 void FillWithBots(const std::array<int, 2>& maxPlayers);
 // Gives the people on the two teams their player numbers: purple place 1,

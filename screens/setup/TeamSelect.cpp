@@ -23,6 +23,21 @@ namespace {
 constexpr float kArrowX = 215;
 constexpr float kOut = -40 * TeamSelect::UNIT;
 
+std::string ArrowFadeId(size_t i) { return "TeamArrowFadeIn" + std::to_string(i); }
+
+// The person battle settings put on purple, when this screen follows it and
+// that controller is still connected.
+Controller* LeadFromBattleSettings(const GameData& gd) {
+  if (gd.prevLoadedScene != "BattleSettings") return nullptr;
+  for (const auto& ref : gd.players[0]) {
+    Controller* c = ref.get();
+    if (!c || c->id == Controller::BOT) continue;
+    for (const auto& con : gd.controllers)
+      if (con.get() == c) return c;
+  }
+  return nullptr;
+}
+
 void Play(const std::string SoundManager::*clip) {
   if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::instance->*clip);
 }
@@ -51,9 +66,14 @@ void TeamSelect::Start() {
   if (gd) gd->controllerUpdate = false;
   if (SoundManager::instance) SoundManager::instance->PlayBgm(SoundManager::instance->bgmMenu, false);
   Screen::Start();
+  Controller* lead = gd ? LeadFromBattleSettings(*gd) : nullptr;
   InitIconControl();
   InitArrows();
   InitTeam();
+  // One person alone then confirms once more; others join beside them.
+  if (lead)
+    for (size_t i = 0; i < gd->controllers.size(); ++i)
+      if (gd->controllers[i].get() == lead) StartOnPurple(i);
   auto& tweens = gameObject().runtime().tweens();
   auto flyIn = [&tweens](engine::ObjectRef& o, float fromX, float duration, engine::Ease ease, float delay) {
     engine::GameObject* g = o.get();
@@ -106,7 +126,10 @@ void TeamSelect::InitArrows() {
           .SetLoops(-1, engine::LoopType::Yoyo)
           .SetClock(engine::Clock::Real);
       setup::SetAlpha(a, 0);
-      tweens.Fade(a, 1, 0.4f).SetDelay(1 + 0.2f * static_cast<float>(i)).SetClock(engine::Clock::Real);
+      tweens.Fade(a, 1, 0.4f)
+          .SetDelay(1 + 0.2f * static_cast<float>(i))
+          .SetClock(engine::Clock::Real)
+          .SetId(ArrowFadeId(i));
       arrows.emplace_back(a);
     }
   }
@@ -146,6 +169,22 @@ void TeamSelect::InitTeam() {
     setup::Fade(slot, 1, 0.4f, s < 2 ? 1.15f : 1.3f);
   }
   if (gd) gd->players = {};
+}
+
+void TeamSelect::StartOnPurple(size_t i) {
+  GameData* gd = GameData::instance;
+  Controller* c = gd && i < gd->controllers.size() ? gd->controllers[i].get() : nullptr;
+  engine::GameObject* slot = textCom.empty() ? nullptr : textCom[static_cast<size_t>(SlotIndex(1, 0))].get();
+  if (!c || !slot || i >= iconControl.size()) return;
+  gd->players[0].emplace_back(c);
+  c->teamId = 1;
+  auto& tweens = gameObject().runtime().tweens();
+  // Its slot text and arrows stay hidden instead of fading in; the icon
+  // fades in where it sits.
+  tweens.Kill(slot);
+  setup::SetAlpha(slot, 0);
+  tweens.Kill(ArrowFadeId(i));
+  iconControl[i]->transform().localPosition = slot->transform().localPosition;
 }
 
 void TeamSelect::Update() {

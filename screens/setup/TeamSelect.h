@@ -1,7 +1,8 @@
 #pragma once
 // Every connected controller picks the purple team (left), the yellow team
 // (right) or neither, up to the team sizes of the chosen versus type; the
-// places nobody takes go to the computer on confirm.
+// places nobody takes go to the computer on confirm. Coming from battle
+// settings, whoever confirmed there starts on purple.
 #include <array>
 #include <vector>
 
@@ -60,6 +61,8 @@ class TeamSelect : public Screen {
 
  private:
   void BuildIconTaps();
+  // Puts controller i in purple's first place before the screen shows.
+  void StartOnPurple(size_t i);
 };
 
 void BuildTeamSelect(engine::Runtime& rt);
