@@ -1,6 +1,8 @@
 // Battle settings: the rows' wrap and value rules, and the teams it builds.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/screens/setup/SetupFixture.h"
 
 namespace setup_test {
@@ -88,7 +90,7 @@ TEST_F(BattleSettingsTest, ConfirmOnlyProceedsFromTheNextRowAndSidewaysThereDoes
   EXPECT_EQ(active(), "BattleSettings");
 }
 
-TEST_F(BattleSettingsTest, ConfirmBuildsTheTeamsAndGoesToStageSelect) {
+TEST_F(BattleSettingsTest, ConfirmBuildsTheTeamsAndGoesToTeamSelect) {
   struct Case {
     int versus;
     size_t purple, yellow;
@@ -116,7 +118,27 @@ TEST_F(BattleSettingsTest, ConfirmBuildsTheTeamsAndGoesToStageSelect) {
     Seconds(1.3f);
     EXPECT_EQ(active(), "BattleSettings");
     Seconds(0.3f);
-    EXPECT_EQ(active(), "StageSelect") << c.versus;
+    EXPECT_EQ(active(), "TeamSelect") << c.versus;
+  }
+}
+
+// The person who confirmed is the one put on purple: keyboard set 2's
+// confirm key seats set 2; a tap on NEXT, which no controller pressed,
+// seats the first controller.
+TEST_F(BattleSettingsTest, WhoeverConfirmsIsPurplesFirstPlace) {
+  struct Case {
+    const char* how;
+    size_t seated;
+  };
+  for (Case c : {Case{"key set 1", 0}, Case{"key set 2", 1}, Case{"tap", 0}}) {
+    Enter("BattleSettings");
+    std::string how = c.how;
+    if (how == "tap") screen().OnConfirmClick();
+    else Tap(how == "key set 1" ? Key::K : Key::Period, 0);
+    ASSERT_EQ(gd().players[0].size(), 1u) << how;
+    EXPECT_EQ(gd().players[0][0].get(), gd().controllers[c.seated].get()) << how;
+    EXPECT_EQ(gd().players[0][0]->playerNumber, 1) << how;
+    EXPECT_EQ(gd().players[1][0]->id, Controller::BOT) << how;
   }
 }
 

@@ -19,22 +19,26 @@ void ExpectLoadedAfter(long from, long at, float delay) {
   EXPECT_LE(at - from, cover + 4);
 }
 
-TEST(SetupFlowTest, BattleSettingsToStageSelectToCharacterSelect) {
+TEST(SetupFlowTest, BattleSettingsToTeamSelectToStageSelectToCharacterSelect) {
   ScriptedGame game;
-  auto run = game.Run("150 key tap K\n400 key tap K\n", 560, {"--scene", "BattleSettings"});
+  auto run = game.Run("150 key tap K\n360 key tap K\n600 key tap K\n", 760, {"--scene", "BattleSettings"});
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BattleSettings", "StageSelect", "CharSelect"}));
-  ExpectLoadedAfter(150, run.FrameOf("StageSelect"), 0.2f);
-  ExpectLoadedAfter(400, run.FrameOf("CharSelect"), 0.6f);
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BattleSettings", "TeamSelect", "StageSelect", "CharSelect"}));
+  ExpectLoadedAfter(150, run.FrameOf("TeamSelect"), 0.2f);
+  ExpectLoadedAfter(360, run.FrameOf("StageSelect"), 0.2f);
+  ExpectLoadedAfter(600, run.FrameOf("CharSelect"), 0.6f);
 }
 
-TEST(SetupFlowTest, BackFromStageSelectAndFromBattleSettings) {
+TEST(SetupFlowTest, BackFromTeamSelectFromStageSelectAndFromBattleSettings) {
   ScriptedGame game;
-  auto run = game.Run("150 key tap K\n400 key tap L\n650 key tap Escape\n", 800, {"--scene", "BattleSettings"});
+  auto run = game.Run("150 key tap K\n360 key tap L\n610 key tap K\n820 key tap K\n1070 key tap L\n1320 key tap Escape\n",
+                      1460, {"--scene", "BattleSettings"});
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BattleSettings", "StageSelect", "BattleSettings", "MainMenu"}));
-  ExpectLoadedAfter(400, run.FrameOf("BattleSettings", 1), 0.2f);
-  ExpectLoadedAfter(650, run.FrameOf("MainMenu"), 0.2f);
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BattleSettings", "TeamSelect", "BattleSettings", "TeamSelect",
+                                                    "StageSelect", "BattleSettings", "MainMenu"}));
+  ExpectLoadedAfter(360, run.FrameOf("BattleSettings", 1), 0.2f);
+  ExpectLoadedAfter(1070, run.FrameOf("BattleSettings", 2), 0.2f);
+  ExpectLoadedAfter(1320, run.FrameOf("MainMenu"), 0.2f);
 }
 
 TEST(SetupFlowTest, APadJoinsPurpleOnTeamSelectAndPlaysAsPlayerOne) {
@@ -56,7 +60,8 @@ TEST(SetupFlowTest, APadJoinsPurpleOnTeamSelectAndPlaysAsPlayerOne) {
   EXPECT_EQ(number, 1);
 }
 
-// Battle settings sat keyboard set 1 on purple; a pad plugged in on stage
+// Battle settings sat keyboard set 1 on purple and team select kept it there
+// (nobody else joined); a pad plugged in on stage
 // select rebuilds the controllers and takes that seat away, so character
 // select sends everyone to team select, where the pad and the keys take sides.
 TEST(SetupFlowTest, APadPluggedOnStageSelectSendsTheTeamsBackToTeamSelect) {
@@ -76,13 +81,13 @@ TEST(SetupFlowTest, APadPluggedOnStageSelectSendsTheTeamsBackToTeamSelect) {
     }
     teams.push_back(seats);
   };
-  auto run = game.Run("150 key tap K\n420 pad 1 plug\n540 key tap K\n"
-                      "900 pad 1 axis 0 -1\n+1 pad 1 axis 0 0\n900 key tap D\n960 key tap K\n",
-                      1100, {"--scene", "BattleSettings"}, look);
+  auto run = game.Run("150 key tap K\n360 key tap K\n630 pad 1 plug\n750 key tap K\n"
+                      "1110 pad 1 axis 0 -1\n+1 pad 1 axis 0 0\n1110 key tap D\n1170 key tap K\n",
+                      1310, {"--scene", "BattleSettings"}, look);
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BattleSettings", "StageSelect", "CharSelect", "TeamSelect",
-                                                    "StageSelect"}));
-  ExpectLoadedAfter(run.FrameOf("CharSelect"), run.FrameOf("TeamSelect"), 0.25f);
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BattleSettings", "TeamSelect", "StageSelect", "CharSelect",
+                                                    "TeamSelect", "StageSelect"}));
+  ExpectLoadedAfter(run.FrameOf("CharSelect"), run.FrameOf("TeamSelect", 1), 0.25f);
   EXPECT_EQ(teams, (std::vector<std::string>{"0P1 | -1P0 | ", "2P1 | 0P2 | "}));
 }
 

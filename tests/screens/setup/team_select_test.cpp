@@ -20,6 +20,17 @@ class TeamSelectTest : public SetupTest {
     gd().versusType = versus;
     Enter("TeamSelect");
   }
+  // Through battle settings with its confirm pressed on `confirm`, until team select reads input.
+  void ComeFromBattleSettings(Key confirm, int versus) {
+    Enter("BattleSettings");
+    gd().versusType = versus;
+    Tap(confirm, 0);
+    Seconds(1.5f);
+    ASSERT_EQ(active(), "TeamSelect");
+    Seconds(1.9f);
+    ASSERT_TRUE(screen().isActive);
+  }
+  float ArrowAlpha(int i) { return setup::Alpha(screen().arrows[static_cast<size_t>(i)].get()); }
   engine::Vec3 IconAt(int i) { return screen().iconControl[static_cast<size_t>(i)]->transform().localPosition; }
   engine::Vec3 SlotAt(int s) { return screen().textCom[static_cast<size_t>(s)]->transform().localPosition; }
   float SlotAlpha(int s) { return setup::Alpha(screen().textCom[static_cast<size_t>(s)].get()); }
@@ -192,6 +203,56 @@ TEST_F(TeamSelectTest, TheRibbonShowsThePadFamilysButtonsBesideTheKeys) {
     Seconds(0.1f);
     EXPECT_EQ(shown(), "- - ") << c.pad;
   }
+}
+
+// Whoever confirmed battle settings is already on purple, its arrows and the
+// slot text hidden; a lone person confirms once more and plays.
+TEST_F(TeamSelectTest, AfterBattleSettingsWhoeverConfirmedStartsOnPurple) {
+  struct Case {
+    Key confirm;
+    int seated;
+  };
+  for (Case c : {Case{Key::K, 0}, Case{Key::Period, 1}}) {
+    ComeFromBattleSettings(c.confirm, GameData::TWOVTWO);
+    int other = 1 - c.seated;
+    ASSERT_EQ(gd().players[0].size(), 1u) << c.seated;
+    EXPECT_EQ(gd().players[0][0].get(), key(c.seated));
+    EXPECT_TRUE(gd().players[1].empty());
+    EXPECT_EQ(key(c.seated)->teamId, 1);
+    EXPECT_EQ(key(other)->teamId, 0);
+    EXPECT_FLOAT_EQ(IconAt(c.seated).x, SlotAt(0).x);
+    EXPECT_FLOAT_EQ(IconAt(c.seated).y, SlotAt(0).y);
+    EXPECT_FLOAT_EQ(SlotAlpha(0), 0);
+    EXPECT_FLOAT_EQ(ArrowAlpha(2 * c.seated), 0);
+    EXPECT_FLOAT_EQ(ArrowAlpha(2 * c.seated + 1), 0);
+    EXPECT_FLOAT_EQ(ArrowAlpha(2 * other), 1);
+    for (int s = 1; s < 4; ++s) EXPECT_FLOAT_EQ(SlotAlpha(s), 1) << s;
+    Tap(c.confirm, 0);
+    ASSERT_EQ(gd().players[0].size(), 2u);
+    EXPECT_EQ(gd().players[0][0].get(), key(c.seated));
+    EXPECT_EQ(key(c.seated)->playerNumber, 1);
+    EXPECT_EQ(gd().players[0][1]->id, Controller::BOT);
+    EXPECT_EQ(gd().players[1][0]->id, Controller::BOT);
+    Seconds(1.6f);
+    EXPECT_EQ(active(), "StageSelect");
+  }
+}
+
+// The seat given at the start is an ordinary one: the person can leave it,
+// getting the arrows and the slot text back, and the other can take it.
+TEST_F(TeamSelectTest, TheSeatGivenAfterBattleSettingsCanBeLeftAndTaken) {
+  ComeFromBattleSettings(Key::K, GameData::ONEVONE);
+  Tap(Key::D);
+  EXPECT_EQ(key(0)->teamId, 0);
+  EXPECT_TRUE(gd().players[0].empty());
+  EXPECT_FLOAT_EQ(IconAt(0).x, 0);
+  EXPECT_FLOAT_EQ(SlotAlpha(0), 1);
+  EXPECT_FLOAT_EQ(ArrowAlpha(0), 1);
+  EXPECT_FLOAT_EQ(ArrowAlpha(1), 1);
+  Tap(Key::Left);
+  EXPECT_EQ(key(1)->teamId, 1);
+  Tap(Key::D);  // from the centre to yellow
+  EXPECT_EQ(key(0)->teamId, -1);
 }
 
 TEST_F(TeamSelectTest, TappingAnArrowJoinsAndTappingTheIconReturns) {
