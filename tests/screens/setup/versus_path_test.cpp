@@ -22,8 +22,9 @@ using testing_support::ScriptedGame;
 using testing_support::ScriptedRun;
 using tumbleberry::GameData;
 
-// From the main menu: VERSUS; one round to win; EARTH; VORDAK for the
-// person on keyboard set 1, BRASKO at level 5 for the computer.
+// From the main menu: VERSUS; one round to win; keyboard set 1, already on
+// purple, confirms team select; EARTH; VORDAK for the person, BRASKO at
+// level 5 for the computer.
 const char* kToTheMatch =
     "130 key tap S\n"
     "150 key tap K\n"
@@ -31,11 +32,12 @@ const char* kToTheMatch =
     "450 key tap A\n"
     "480 key tap S\n"
     "510 key tap K\n"
-    "760 key tap K\n"
-    "1060 key tap K\n"
-    "1090 key tap K\n"
-    "1120 key tap A\n"
-    "1150 key tap K\n";
+    "720 key tap K\n"
+    "970 key tap K\n"
+    "1270 key tap K\n"
+    "1300 key tap K\n"
+    "1330 key tap A\n"
+    "1360 key tap K\n";
 
 // What a match is set up with, as it starts.
 std::string Setup() {
@@ -75,10 +77,10 @@ std::string PastTheQuote(long story) {
 TEST(VersusPathTest, FromTheMenusToAFinishedMatchAndOutByEachEndMenuChoice) {
   Watch first;
   ScriptedGame game;
-  ScriptedRun run = game.Run(kToTheMatch, 4500, {"--scene", "MainMenu"}, std::ref(first));
+  ScriptedRun run = game.Run(kToTheMatch, 4700, {"--scene", "MainMenu"}, std::ref(first));
   ASSERT_EQ(run.status, 0) << run.errors;
-  ASSERT_EQ(run.Scenes(),
-            (std::vector<std::string>{"MainMenu", "BattleSettings", "StageSelect", "CharSelect", "Gameplay"}));
+  ASSERT_EQ(run.Scenes(), (std::vector<std::string>{"MainMenu", "BattleSettings", "TeamSelect", "StageSelect",
+                                                    "CharSelect", "Gameplay"}));
   ASSERT_GT(first.story, 0) << "the match ends within the run";
   EXPECT_EQ(first.setup, "versus 0 rounds 1 mode 0 planet 0 | team 1 id 0 P1 char 2 level 0 music ORIGINAL"
                          " | team -1 id -1 P0 char 8 level 5 music ORIGINAL");
@@ -101,13 +103,13 @@ TEST(VersusPathTest, FromTheMenusToAFinishedMatchAndOutByEachEndMenuChoice) {
     EXPECT_GT(again.endMenu, first.story);
     EXPECT_LT(again.endMenu, at);
     std::vector<std::string> scenes = out.Scenes();
-    ASSERT_EQ(scenes.size(), 6u) << c.scene;
+    ASSERT_EQ(scenes.size(), 7u) << c.scene;
     EXPECT_EQ(scenes.back(), c.scene);
   }
 }
 
 // One person against two computers from the main menu: 1 vs 2 and one
-// round on battle settings, EARTH, VORDAK; then the person chooses for both
+// round on battle settings, one confirm on team select, EARTH, VORDAK; then the person chooses for both
 // computers in turn: BRASKO at level 5, and PELKA (BRASKO is taken on
 // that team) at level 2. The match is played to its end.
 TEST(VersusPathTest, OnePersonSetsUpAndPlaysOneAgainstTwoComputers) {
@@ -115,14 +117,16 @@ TEST(VersusPathTest, OnePersonSetsUpAndPlaysOneAgainstTwoComputers) {
       "130 key tap S\n150 key tap K\n"
       "420 key tap W\n450 key tap A\n480 key tap W\n510 key tap D\n540 key tap D\n570 key tap S\n600 key tap S\n"
       "630 key tap K\n"
-      "880 key tap K\n"
-      "1180 key tap K\n1210 key tap K\n1240 key tap A\n1270 key tap K\n"
-      "1330 key tap D\n1360 key tap K\n1390 key tap D\n1420 key tap K\n";
+      "840 key tap K\n"
+      "1090 key tap K\n"
+      "1390 key tap K\n1420 key tap K\n1450 key tap A\n1480 key tap K\n"
+      "1540 key tap D\n1570 key tap K\n1600 key tap D\n1630 key tap K\n";
   Watch watch;
   ScriptedGame game;
-  ScriptedRun run = game.Run(script, 9000, {"--scene", "MainMenu"}, std::ref(watch));
+  ScriptedRun run = game.Run(script, 9200, {"--scene", "MainMenu"}, std::ref(watch));
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"MainMenu", "BattleSettings", "StageSelect", "CharSelect", "Gameplay"}));
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"MainMenu", "BattleSettings", "TeamSelect", "StageSelect",
+                                                    "CharSelect", "Gameplay"}));
   EXPECT_EQ(watch.setup, "versus 2 rounds 1 mode 0 planet 0 | team 1 id 0 P1 char 2 level 0 music ORIGINAL"
                          " | team -1 id -1 P0 char 8 level 5 music ORIGINAL | team -1 id -1 P0 char 1 level 2 music ORIGINAL");
   EXPECT_GT(watch.story, 0) << "the match is played to its end";
@@ -131,7 +135,7 @@ TEST(VersusPathTest, OnePersonSetsUpAndPlaysOneAgainstTwoComputers) {
 TEST(VersusPathTest, TheCommandLineSetsUpTheSameMatchAsTheMenus) {
   Watch menus;
   ScriptedGame a;
-  a.Run(kToTheMatch, 1400, {"--scene", "MainMenu"}, std::ref(menus));
+  a.Run(kToTheMatch, 1610, {"--scene", "MainMenu"}, std::ref(menus));
   Watch line;
   ScriptedGame b;
   b.Run("", 10, {"--scene", "Gameplay", "--versus", "1v1", "--purple", "key1=2", "--yellow", "8:5", "--rounds", "1"},
@@ -169,24 +173,53 @@ TEST(VersusPathTest, TheBoothLobbyGoesStraightToStageSelectAndOnToTheMatch) {
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"Title", "StageSelect", "CharSelect", "Gameplay"}));
 }
 
-TEST(VersusPathTest, FourPeopleOnTwoKeyboardSetsAndTwoPadsSetUpATwoAgainstTwo) {
-  // 2v2 on battle settings; the pads come in on character select, which
-  // sends everyone back to team select to take their sides.
+// Four people, their pads in before the game starts: 2 vs 2 and one round
+// on battle settings (keyboard set 1 confirms and so starts on purple); on team
+// select keyboard set 2 goes yellow, pad 1 purple, pad 2 yellow; EARTH;
+// pad 1 takes the fighter left of the first, pad 2 the one right of it, and
+// all four confirm at once. The match is played to its end menu.
+TEST(VersusPathTest, FourPeopleOnTwoKeyboardSetsAndTwoPadsSetUpAndPlayATwoAgainstTwo) {
   const char* script =
-      "150 key tap W\n180 key tap W\n210 key tap D\n240 key tap S\n270 key tap S\n300 key tap K\n"
-      "540 key tap K\n"
-      "850 pad 1 plug\n850 pad 2 plug\n"
-      "1080 key tap A\n1080 key tap Right\n1080 pad 1 axis 0 -1\n1080 pad 2 axis 0 1\n1081 pad 1 axis 0 0\n1081 pad 2 axis 0 0\n"
-      "1140 key tap K\n"
-      "1380 key tap K\n"
-      "1660 pad 1 axis 0 -1\n1660 pad 2 axis 0 1\n1661 pad 1 axis 0 0\n1661 pad 2 axis 0 0\n"
-      "1700 key tap K\n1700 key tap .\n1700 pad 1 tap 0\n1700 pad 2 tap 0\n";
+      "0 pad 1 plug\n0 pad 2 plug\n"
+      "130 key tap S\n150 key tap K\n"
+      "420 key tap W\n450 key tap A\n480 key tap W\n510 key tap D\n540 key tap S\n570 key tap S\n600 key tap K\n"
+      "810 key tap Right\n810 pad 1 axis 0 -1\n810 pad 2 axis 0 1\n811 pad 1 axis 0 0\n811 pad 2 axis 0 0\n"
+      "870 key tap K\n"
+      "1120 key tap K\n"
+      "1400 pad 1 axis 0 -1\n1400 pad 2 axis 0 1\n1401 pad 1 axis 0 0\n1401 pad 2 axis 0 0\n"
+      "1440 key tap K\n1440 key tap .\n1440 pad 1 tap 0\n1440 pad 2 tap 0\n";
   Watch watch;
   ScriptedGame game;
-  ScriptedRun run = game.Run(script, 2000, {"--scene", "BattleSettings"}, std::ref(watch));
+  ScriptedRun run = game.Run(script, 8300, {"--scene", "MainMenu"}, std::ref(watch));
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BattleSettings", "StageSelect", "CharSelect", "TeamSelect",
-                                                    "StageSelect", "CharSelect", "Gameplay"}));
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"MainMenu", "BattleSettings", "TeamSelect", "StageSelect",
+                                                    "CharSelect", "Gameplay"}));
+  EXPECT_EQ(watch.setup, "versus 1 rounds 1 mode 0 planet 0"
+                         " | team 1 id 0 P1 char 2 level 0 music ORIGINAL | team 1 id 2 P3 char 4 level 0 music ORIGINAL"
+                         " | team -1 id 1 P2 char 8 level 0 music ORIGINAL | team -1 id 3 P4 char 1 level 0 music ORIGINAL");
+  // Nobody scores: the round runs out, a tie ends the match and the end menu opens.
+  EXPECT_GT(watch.endMenu, 0) << "the match is played to its end";
+}
+
+// The same four, but the pads come in on character select, which sends
+// everyone back to team select to take their sides.
+TEST(VersusPathTest, PadsPluggedOnCharacterSelectSendFourPeopleBackToTeamSelect) {
+  const char* script =
+      "150 key tap W\n180 key tap W\n210 key tap D\n240 key tap S\n270 key tap S\n300 key tap K\n"
+      "510 key tap K\n"
+      "750 key tap K\n"
+      "1060 pad 1 plug\n1060 pad 2 plug\n"
+      "1290 key tap A\n1290 key tap Right\n1290 pad 1 axis 0 -1\n1290 pad 2 axis 0 1\n1291 pad 1 axis 0 0\n1291 pad 2 axis 0 0\n"
+      "1350 key tap K\n"
+      "1590 key tap K\n"
+      "1870 pad 1 axis 0 -1\n1870 pad 2 axis 0 1\n1871 pad 1 axis 0 0\n1871 pad 2 axis 0 0\n"
+      "1910 key tap K\n1910 key tap .\n1910 pad 1 tap 0\n1910 pad 2 tap 0\n";
+  Watch watch;
+  ScriptedGame game;
+  ScriptedRun run = game.Run(script, 2210, {"--scene", "BattleSettings"}, std::ref(watch));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BattleSettings", "TeamSelect", "StageSelect", "CharSelect",
+                                                    "TeamSelect", "StageSelect", "CharSelect", "Gameplay"}));
   EXPECT_EQ(watch.setup, "versus 1 rounds 2 mode 0 planet 0"
                          " | team 1 id 0 P1 char 2 level 0 music ORIGINAL | team 1 id 2 P3 char 4 level 0 music ORIGINAL"
                          " | team -1 id 1 P2 char 8 level 0 music ORIGINAL | team -1 id 3 P4 char 1 level 0 music ORIGINAL");
