@@ -35,7 +35,7 @@ void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
   last_ = &list;
   lastArt_ = &art;
   Letterbox box = letterbox();
-  if (sprites_) sprites_->BeginFrame(box.scale);
+  if (sprites_) sprites_->BeginFrame(box.scale, &art);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
