@@ -306,7 +306,9 @@ def build(reg):
         doc, size = debris(k)
         reg.sprite("bg_venus_debris_%d" % k, doc, "bg/venus/debris_%d" % k, size)
     for name in PLANETS + ["random"]:
-        reg.sprite("bg_%s_arena" % name, arena(TINTS[name]), "bg/%s/arena" % name, (48, 23.2))
+        # A faint tint and grid over the whole field: at half its pixels the
+        # lines are a shade softer, and 5 MB lighter at 1080p.
+        reg.sprite("bg_%s_arena" % name, arena(TINTS[name]), "bg/%s/arena" % name, (48, 23.2), raster=0.5)
     reg.sprite("bg_random_far", random_far(), "bg/random/far", (48, 27), raster=0.5)
     doc, size = random_mark()
     reg.sprite("bg_random_planet", doc, "bg/random/planet", size)
