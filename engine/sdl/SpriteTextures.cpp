@@ -141,6 +141,28 @@ void SpriteTextures::GiveBackFreed() {
 #endif
 }
 
+void SpriteTextures::Release(Entry& e) {
+  Destroy(e);
+  e.width = e.height = 0;
+  e.opaque = e.shrunk = e.shrinking = e.setQueued = false;
+  e.queuedW = e.queuedH = 0;  // a half-size one on its way is dropped when it lands
+}
+
+void SpriteTextures::ReleaseAllBut(const ArtManifest& art, const std::vector<int>& shown) {
+  SyncArt(art);
+  std::vector<char> keep(entries_.size(), 0);
+  for (int i : shown) {
+    if (i < 0 || i >= static_cast<int>(entries_.size())) continue;
+    keep[static_cast<size_t>(i)] = 1;
+    for (int f : setsOf_[static_cast<size_t>(i)]) keep[static_cast<size_t>(f)] = 1;
+  }
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!keep[i] && e.texture && (e.queuedW == 0 || e.shrinking)) Release(e);
+  }
+  GiveBackFreed();
+}
+
 void SpriteTextures::Destroy(Entry& e) {
   if (!e.texture) return;
   SDL_DestroyTexture(e.texture);
@@ -157,10 +179,7 @@ void SpriteTextures::ReleaseIdle(const ArtManifest* art) {
     for (int f : setsOf_[i]) used = std::max(used, entries_[static_cast<size_t>(f)].lastUsed);
     size_t bytes = static_cast<size_t>(e.texW) * e.texH * 4;
     if (frame_ - used > (bytes >= kLargeBytes ? kIdleFramesLarge : kIdleFrames)) {
-      Destroy(e);
-      e.width = e.height = 0;
-      e.opaque = e.shrunk = e.shrinking = e.setQueued = false;
-      e.queuedW = e.queuedH = 0;  // a half-size one on its way is dropped when it lands
+      Release(e);
       continue;
     }
     // Its set is on screen, so the frame may be wanted any moment: a quarter

@@ -80,6 +80,10 @@ class SpriteTextures {
   // Main thread; for scene loads.
   void Prefetch(const ArtManifest& art, int index, float pixelW, float pixelH);
   void WaitQueued();
+  // Releases the textures of every sprite but `shown` and the frames of their
+  // animation sets: a new scene's first frame, whose last one the old scene's
+  // pictures will not be in. Main thread.
+  void ReleaseAllBut(const ArtManifest& art, const std::vector<int>& shown);
   // Blocks until every rasterisation, background ones too, is a texture (tests, tools).
   void WaitIdle();
   // Drops every texture (a new catalogue, or the renderer is going).
@@ -151,6 +155,8 @@ class SpriteTextures {
   void Drain(bool wait, std::chrono::steady_clock::time_point until, int want, bool everything);
   void UploadBacklog(int want, bool everything);
   void ReleaseIdle(const ArtManifest* art);
+  // Destroys an entry's texture and forgets what it was rasterised for.
+  void Release(Entry& e);
   void GiveBackFreed();
   // Destroys the entry's texture, counting its bytes as freed.
   void Destroy(Entry& e);

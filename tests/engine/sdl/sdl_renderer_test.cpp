@@ -212,6 +212,23 @@ TEST_F(SdlRendererTest, AFrameOfAnotherStateShowsAtOnceAndGoesBackToHalfSizeWhen
   SetLogQuiet(false);
 }
 
+TEST_F(SdlRendererTest, ANewSceneKeepsOnlyThePicturesOfItsFirstFrameAndTheirSets) {
+  SpriteTextures& cache = *backend->sprites();
+  const ArtManifest& art = draw->art();
+  SetLogQuiet(true);
+  int dot = art.FindSprite("dot"), open = art.FindSprite("blink_0");
+  ASSERT_NE(cache.Get(art, dot, 40, 40), nullptr);
+  ASSERT_NE(cache.Get(art, open, 40, 40), nullptr);
+  cache.WaitIdle();
+  size_t both = cache.textureBytes(), dotBytes = 40u * 40 * 4;
+  cache.ReleaseAllBut(art, {open});
+  EXPECT_EQ(cache.textureBytes(), both - dotBytes);  // the blink set stays whole, the dot goes
+  // Shown later in the scene, it comes back.
+  EXPECT_NE(cache.Get(art, dot, 40, 40), nullptr);
+  EXPECT_EQ(cache.textureBytes(), both);
+  SetLogQuiet(false);
+}
+
 TEST_F(SdlRendererTest, ASoftPictureIsRasterisedAtItsFractionOfThePixels) {
   SpriteTextures& cache = *backend->sprites();
   const ArtManifest& art = draw->art();
