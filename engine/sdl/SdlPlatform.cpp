@@ -40,9 +40,11 @@ class SdlPlatform : public Platform {
     // anew) in blocks of megabytes. By default the C library raises its mmap
     // threshold after the first large free and serves later blocks from a heap
     // that never shrinks, so memory freed stayed resident; a fixed threshold
-    // keeps each large block its own mapping, returned when it is freed.
+    // keeps each large block its own mapping, returned when it is freed. It is
+    // low enough for a fighter's frame (100-200 kB at 1080p): those come and
+    // go with the poses shown, and left holes in the heap.
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 96 * 1024);
 #endif
     subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC | SDL_INIT_SENSOR;
     if (SDL_InitSubSystem(subsystems_) != 0) {

@@ -35,7 +35,7 @@ void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
   last_ = &list;
   lastArt_ = &art;
   Letterbox box = letterbox();
-  if (sprites_) sprites_->BeginFrame(box.scale);
+  if (sprites_) sprites_->BeginFrame(box.scale, &art);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -100,6 +100,12 @@ void SdlRenderer::SpritePixels(const DrawItem& it, const Letterbox& box, float& 
 void SdlRenderer::Prepare(const DrawList& list, const ArtManifest& art) {
   if (!renderer_) return;
   Letterbox box = letterbox();
+  // The old scene's pictures go before the new one's come, so the two are
+  // never held at once; what the new scene shows later is rasterised then.
+  std::vector<int> shown;
+  for (const DrawItem& it : list.items)
+    if (it.kind != DrawItem::Kind::Text && it.sprite >= 0) shown.push_back(it.sprite);
+  sprites_->ReleaseAllBut(art, shown);
   for (const DrawItem& it : list.items) {
     if (it.kind == DrawItem::Kind::Text) {
       texts_->Prepare(it, box);

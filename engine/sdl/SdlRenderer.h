@@ -40,14 +40,14 @@ class SdlRenderer : public DrawBackend {
   SDL_Renderer* sdl() const { return renderer_; }
   Letterbox letterbox() const;
   SpriteTextures* sprites() const { return sprites_.get(); }
+  // Narrows a sprite item's corners and texture coordinates to the part of
+  // its picture the texture holds; false when none of it is drawn.
+  static bool ToCrop(const SpriteTextures::Crop& crop, Vec2 corners[4], UvRect& uv);
 
  private:
   SDL_Renderer* renderer_;
   // Window pixels a sprite item covers, for the whole sprite when it shows only part of it.
   static void SpritePixels(const DrawItem& it, const Letterbox& box, float& w, float& h);
-  // Narrows a sprite item's corners and texture coordinates to the part of
-  // its picture the texture holds; false when none of it is drawn.
-  static bool ToCrop(const SpriteTextures::Crop& crop, Vec2 corners[4], UvRect& uv);
 
   std::unique_ptr<SpriteTextures> sprites_;
   double spriteWaitMs_ = SpriteTextures::kBlocking;

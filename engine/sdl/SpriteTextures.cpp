@@ -1,6 +1,9 @@
 #include "engine/sdl/SpriteTextures.h"
 
 #include <cairo.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -64,6 +67,7 @@ void SpriteTextures::Clear() {
     if (e.texture) SDL_DestroyTexture(e.texture);
   entries_.clear();
   setsOf_.clear();
+  statesOf_.clear();
   backlog_.clear();
   haveArt_ = false;
 }
@@ -75,17 +79,26 @@ void SpriteTextures::SyncArt(const ArtManifest& art) {
   artVersion_ = art.version();
   entries_.resize(static_cast<size_t>(art.spriteCount()));
   setsOf_.resize(entries_.size());
+  statesOf_.resize(entries_.size());
+  auto join = [](std::vector<std::vector<int>>& of, const std::vector<int>& frames) {
+    for (int i : frames) {
+      auto& list = of[static_cast<size_t>(i)];
+      list.insert(list.end(), frames.begin(), frames.end());
+    }
+  };
   for (const auto& [name, set] : art.sets()) {
     std::vector<int> frames;
-    for (const AnimationState& st : set.states)
+    for (const AnimationState& st : set.states) {
+      std::vector<int> own;
       for (const std::string& f : st.frames) {
         int i = art.FindSprite(f);
-        if (i >= 0 && std::find(frames.begin(), frames.end(), i) == frames.end()) frames.push_back(i);
+        if (i < 0) continue;
+        if (std::find(own.begin(), own.end(), i) == own.end()) own.push_back(i);
+        if (std::find(frames.begin(), frames.end(), i) == frames.end()) frames.push_back(i);
       }
-    for (int i : frames) {
-      auto& of = setsOf_[static_cast<size_t>(i)];
-      of.insert(of.end(), frames.begin(), frames.end());
+      join(statesOf_, own);
     }
+    join(setsOf_, frames);
   }
 }
 
@@ -102,7 +115,7 @@ void SpriteTextures::FitSize(const SpriteInfo& info, float pixelW, float pixelH,
   h = std::max(h * info.raster, 1.f);
 }
 
-void SpriteTextures::BeginFrame(float viewScale) {
+void SpriteTextures::BeginFrame(float viewScale, const ArtManifest* art) {
   waitedMs_ = 0;
   uploadedMs_ = 0;
   if (viewScale != viewScale_) {
@@ -111,23 +124,70 @@ void SpriteTextures::BeginFrame(float viewScale) {
   }
   ++frame_;
   Drain(false, {}, -1, false);
-  if (frame_ % kSweepFrames == 0) ReleaseIdle();
+  if (frame_ % kSweepFrames == 0) {
+    ReleaseIdle(art && haveArt_ && art->version() == artVersion_ ? art : nullptr);
+    GiveBackFreed();
+  }
 }
 
-void SpriteTextures::ReleaseIdle() {
+void SpriteTextures::GiveBackFreed() {
+  // Most textures are small enough to live in the C library's heap, which
+  // keeps pages freed between blocks still in use: the memory of released
+  // and shrunk textures stayed resident until the heap is trimmed.
+  if (freedBytes_ < kTrimBytes) return;
+  freedBytes_ = 0;
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+void SpriteTextures::Release(Entry& e) {
+  Destroy(e);
+  e.width = e.height = 0;
+  e.opaque = e.shrunk = e.shrinking = e.setQueued = false;
+  e.queuedW = e.queuedH = 0;  // a half-size one on its way is dropped when it lands
+}
+
+void SpriteTextures::ReleaseAllBut(const ArtManifest& art, const std::vector<int>& shown) {
+  SyncArt(art);
+  std::vector<char> keep(entries_.size(), 0);
+  for (int i : shown) {
+    if (i < 0 || i >= static_cast<int>(entries_.size())) continue;
+    keep[static_cast<size_t>(i)] = 1;
+    for (int f : setsOf_[static_cast<size_t>(i)]) keep[static_cast<size_t>(f)] = 1;
+  }
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
-    if (!e.texture || e.queuedW > 0) continue;
+    if (!keep[i] && e.texture && (e.queuedW == 0 || e.shrinking)) Release(e);
+  }
+  GiveBackFreed();
+}
+
+void SpriteTextures::Destroy(Entry& e) {
+  if (!e.texture) return;
+  SDL_DestroyTexture(e.texture);
+  e.texture = nullptr;
+  freedBytes_ += static_cast<size_t>(e.texW) * e.texH * 4;
+}
+
+void SpriteTextures::ReleaseIdle(const ArtManifest* art) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.texture || (e.queuedW > 0 && !e.shrinking)) continue;
     // A set goes as a whole: a frame not shown lately still belongs to an animation on screen.
     long used = e.lastUsed;
     for (int f : setsOf_[i]) used = std::max(used, entries_[static_cast<size_t>(f)].lastUsed);
     size_t bytes = static_cast<size_t>(e.texW) * e.texH * 4;
-    if (frame_ - used <= (bytes >= kLargeBytes ? kIdleFramesLarge : kIdleFrames)) continue;
-    SDL_DestroyTexture(e.texture);
-    e.texture = nullptr;
-    e.width = e.height = 0;
-    e.opaque = false;
-    e.setQueued = false;
+    if (frame_ - used > (bytes >= kLargeBytes ? kIdleFramesLarge : kIdleFrames)) {
+      Release(e);
+      continue;
+    }
+    // Its set is on screen, so the frame may be wanted any moment: a quarter
+    // of the pixels shows at once when it is, instead of nothing.
+    if (art && !setsOf_[i].empty() && !e.shrunk && !e.shrinking && e.queuedW == 0 && e.width >= 8 &&
+        e.height >= 8 && frame_ - e.lastUsed > kShrinkFrames)
+      Queue(*art, static_cast<int>(i), static_cast<float>(e.width / 2), static_cast<float>(e.height / 2), false,
+            Replace::Idle);
   }
 }
 
@@ -147,7 +207,7 @@ bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h
   // made again at the new size in the background, the old one showing meanwhile.
   if (e.texture && !sameView && e.queuedW == 0 && w * kSlack < e.width && h * kSlack < e.height) {
     e.view = viewEpoch_;
-    Queue(art, index, w, h, false, true);
+    Queue(art, index, w, h, false, Replace::View);
     return false;
   }
   if (e.texture && w <= e.width * kSlack && h <= e.height * kSlack) return false;
@@ -167,8 +227,9 @@ bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h
     return true;
   }
   // Room to grow only for a sprite that grew in a view of the same size (a
-  // zoom, a scale tween); a resized window asks for exactly the new size.
-  if (e.texture && sameView) {
+  // zoom, a scale tween); a resized window asks for exactly the new size, and
+  // so does an idle frame coming back to its full size.
+  if (e.texture && sameView && !e.shrunk) {
     float room = std::min(kHeadroom, maxSide_ * art.sprite(index).raster / std::max(w, h));
     if (room > 1) {
       w *= room;
@@ -176,22 +237,24 @@ bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h
     }
   }
   e.view = viewEpoch_;
-  QueueLocked(art, index, w, h, urgent, false);
+  QueueLocked(art, index, w, h, urgent, Replace::No);
   return true;
 }
 
-void SpriteTextures::Queue(const ArtManifest& art, int index, float w, float h, bool urgent, bool replace) {
+void SpriteTextures::Queue(const ArtManifest& art, int index, float w, float h, bool urgent, Replace replace) {
   std::lock_guard<std::mutex> lock(mutex_);
   QueueLocked(art, index, w, h, urgent, replace);
 }
 
-void SpriteTextures::QueueLocked(const ArtManifest& art, int index, float w, float h, bool urgent, bool replace) {
+void SpriteTextures::QueueLocked(const ArtManifest& art, int index, float w, float h, bool urgent,
+                                 Replace replace) {
   Entry& e = entries_[static_cast<size_t>(index)];
   const SpriteInfo& info = art.sprite(index);
   Job job{index,     static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)), generation_, info.path, info.name,
           urgent, replace};
   e.queuedW = job.width;
   e.queuedH = job.height;
+  e.shrinking = replace == Replace::Idle || replace == Replace::Ahead;
   ++pending_;
   urgentPending_ += urgent;
   if (urgent)
@@ -209,13 +272,21 @@ void SpriteTextures::QueueSets(const ArtManifest& art, int index, float w, float
   const SpriteInfo& info = art.sprite(index);
   // The set's frames share this one's scale: pixels per unit of their own size.
   float kx = w / std::max(info.size.x, 1e-6f), ky = h / std::max(info.size.y, 1e-6f);
+  const std::vector<int>& sameState = statesOf_[static_cast<size_t>(index)];
   for (int f : setsOf_[static_cast<size_t>(index)]) {
-    entries_[static_cast<size_t>(f)].setQueued = true;
+    Entry& fe = entries_[static_cast<size_t>(f)];
+    fe.setQueued = true;
     if (f == index) continue;
     const SpriteInfo& fi = art.sprite(f);
     float fw = 0, fh = 0;
     FitSize(fi, fi.size.x * kx, fi.size.y * ky, fw, fh);
-    Request(art, f, fw, fh, false);
+    // The frames of the animation showing come at full size; those of its
+    // other states (a knock-out, a victory) at half, enough to show at once
+    // the first time while the full size is rasterised.
+    if (std::find(sameState.begin(), sameState.end(), f) != sameState.end())
+      Request(art, f, fw, fh, false);
+    else if (!fe.texture && fe.queuedW == 0 && !fe.failed)
+      Queue(art, f, std::max(fw / 2, 1.f), std::max(fh / 2, 1.f), false, Replace::Ahead);
   }
 }
 
@@ -307,24 +378,33 @@ void SpriteTextures::UploadBacklog(int want, bool everything) {
 void SpriteTextures::Upload(Result& r) {
   if (r.job.generation != generation_ || r.job.index >= static_cast<int>(entries_.size())) return;
   Entry& e = entries_[static_cast<size_t>(r.job.index)];
-  if (e.queuedW == r.job.width && e.queuedH == r.job.height) e.queuedW = e.queuedH = 0;
+  bool idle = r.job.replace == Replace::Idle, ahead = r.job.replace == Replace::Ahead;
+  if (e.queuedW == r.job.width && e.queuedH == r.job.height) {
+    e.queuedW = e.queuedH = 0;
+    e.shrinking = false;
+  }
+  // A half-size frame is late when its frame was released or drawn again
+  // meanwhile, or (ahead of use) when its full size is there first.
+  if (idle && (!e.texture || frame_ - e.lastUsed <= kShrinkFrames)) return;
+  if (ahead && e.texture) return;
   auto fail = [&](const std::string& why) {
     Log("sprite " + r.job.name + " not drawn: " + why);
     e.failed = !e.texture;  // a sprite already shown keeps its older texture
     if (e.failed) e.queuedW = e.queuedH = 0;
   };
   if (!r.error.empty()) return fail(r.error);
-  if (e.texture && e.width >= r.job.width && e.height >= r.job.height && !r.job.replace) return;
+  if (e.texture && e.width >= r.job.width && e.height >= r.job.height && r.job.replace == Replace::No) return;
   SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
   if (!tex) return fail(SDL_GetError());
   SDL_UpdateTexture(tex, nullptr, r.pixels.data(), r.w * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  if (e.texture) SDL_DestroyTexture(e.texture);
+  Destroy(e);
   e.texture = tex;
   e.width = r.job.width;
   e.height = r.job.height;
   e.texW = r.w;
   e.texH = r.h;
+  e.shrunk = idle || ahead;
   e.crop = {static_cast<float>(r.x0) / r.job.width, static_cast<float>(r.y0) / r.job.height,
             static_cast<float>(r.x0 + r.w) / r.job.width, static_cast<float>(r.y0 + r.h) / r.job.height};
   e.opaque = std::all_of(r.pixels.begin(), r.pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });

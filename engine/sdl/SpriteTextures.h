@@ -10,9 +10,13 @@
 // the whole view changes size (a resized window) sprites are rasterised again
 // at exactly their new size, larger or smaller. The first time a frame of an
 // animation set is asked for, the set's other frames are rasterised at the
-// same scale in the background. Pictures, and whole animation sets, that no
+// same scale in the background (those of the set's other states at half
+// size, until drawn). Pictures, and whole animation sets, that no
 // frame has drawn for a while give their textures back; they are rasterised
-// again when next drawn. A texture keeps only the part of its picture that
+// again when next drawn. A frame of a set still on screen that has not shown
+// for a while (a fighter's knock-out or victory pose) is kept at half its
+// size: drawn again, it shows at once, a little soft, while its full size is
+// rasterised off the frame. A texture keeps only the part of its picture that
 // shows (with a pixel of margin): crop() tells which part that is.
 #include <SDL.h>
 
@@ -48,6 +52,10 @@ class SpriteTextures {
   static constexpr long kSweepFrames = 120;
   static constexpr size_t kLargeBytes = 2u << 20;
   static constexpr long kIdleFramesLarge = 120;
+  // Frames after which a frame of a set still on screen, itself not drawn, is kept at half size.
+  static constexpr long kShrinkFrames = 300;
+  // Bytes of textures freed after which the heap is trimmed, at the next look for idle ones.
+  static constexpr size_t kTrimBytes = 1u << 20;
 
   explicit SpriteTextures(SDL_Renderer* renderer);
   int maxSide() const { return maxSide_; }
@@ -60,8 +68,9 @@ class SpriteTextures {
   void SetFrameWaitBudget(double ms) { waitBudgetMs_ = ms; }
   // Once a frame, before the first Get: takes the finished rasterisations,
   // renews the frame's waiting budget and now and then releases idle
-  // textures. `viewScale` is the window pixels per view pixel now. Main thread.
-  void BeginFrame(float viewScale = 1);
+  // textures. `viewScale` is the window pixels per view pixel now; with the
+  // catalogue, idle frames of sets on screen are made smaller. Main thread.
+  void BeginFrame(float viewScale = 1, const ArtManifest* art = nullptr);
   // Texture of sprite `index` good for `pixelW` x `pixelH` on screen; nullptr
   // when its file cannot be read (logged once per sprite) or, with a budget,
   // when it is not rasterised yet. Owned by the cache. Main thread.
@@ -71,6 +80,10 @@ class SpriteTextures {
   // Main thread; for scene loads.
   void Prefetch(const ArtManifest& art, int index, float pixelW, float pixelH);
   void WaitQueued();
+  // Releases the textures of every sprite but `shown` and the frames of their
+  // animation sets: a new scene's first frame, whose last one the old scene's
+  // pictures will not be in. Main thread.
+  void ReleaseAllBut(const ArtManifest& art, const std::vector<int>& shown);
   // Blocks until every rasterisation, background ones too, is a texture (tests, tools).
   void WaitIdle();
   // Drops every texture (a new catalogue, or the renderer is going).
@@ -101,18 +114,24 @@ class SpriteTextures {
     bool failed = false;
     bool setQueued = false;  // the frames of its animation sets have been queued
     bool opaque = false;     // every pixel of the texture has full alpha
+    bool shrunk = false;     // the texture is the half-size one of a frame not drawn lately
+    bool shrinking = false;  // the job on its way is such a half-size one
     uint64_t view = 0;       // the view size it was asked for at (viewEpoch_)
     Crop crop;               // the part of the picture the texture holds
     int texW = 0, texH = 0;  // the texture's own size
     long lastUsed = 0;       // frame it was last asked for
   };
+  // What a rasterisation on its way replaces: a larger texture than drawn
+  // now (the view shrank), the full one of a frame long not drawn, or
+  // nothing yet (a half-size frame of another state of a set, ahead of use).
+  enum class Replace { No, View, Idle, Ahead };
   struct Job {
     int index = 0;
     int width = 0, height = 0;
     uint64_t generation = 0;
     std::string path, name;
     bool urgent = false;
-    bool replace = false;  // takes the place of a larger texture (the view shrank)
+    Replace replace = Replace::No;
   };
   struct Result {
     Job job;
@@ -128,14 +147,19 @@ class SpriteTextures {
   bool Request(const ArtManifest& art, int index, float w, float h, bool urgent);
   void QueueSets(const ArtManifest& art, int index, float w, float h);
   // Puts a rasterisation on the worker's list (QueueLocked: with mutex_ held).
-  void Queue(const ArtManifest& art, int index, float w, float h, bool urgent, bool replace);
-  void QueueLocked(const ArtManifest& art, int index, float w, float h, bool urgent, bool replace);
+  void Queue(const ArtManifest& art, int index, float w, float h, bool urgent, Replace replace);
+  void QueueLocked(const ArtManifest& art, int index, float w, float h, bool urgent, Replace replace);
   // Takes finished results; `wait` blocks until one arrives or `until` passes.
   // Urgent ones and sprite `want` become textures now, background ones within
   // the frame's upload budget (all of them with `everything`).
   void Drain(bool wait, std::chrono::steady_clock::time_point until, int want, bool everything);
   void UploadBacklog(int want, bool everything);
-  void ReleaseIdle();
+  void ReleaseIdle(const ArtManifest* art);
+  // Destroys an entry's texture and forgets what it was rasterised for.
+  void Release(Entry& e);
+  void GiveBackFreed();
+  // Destroys the entry's texture, counting its bytes as freed.
+  void Destroy(Entry& e);
   void Upload(Result& r);
   // Blocks until no urgent job (or, with `all`, no job at all) is left, taking the results.
   void WaitFor(bool all);
@@ -148,13 +172,15 @@ class SpriteTextures {
   uint64_t artVersion_ = 0;
   bool haveArt_ = false;
   std::vector<Entry> entries_;
-  std::vector<std::vector<int>> setsOf_;  // sprite -> frames of the sets it is a frame of
+  std::vector<std::vector<int>> setsOf_;    // sprite -> frames of the sets it is a frame of
+  std::vector<std::vector<int>> statesOf_;  // sprite -> frames of the animation states it is a frame of
   int rasterCount_ = 0;
   double waitBudgetMs_ = kBlocking;
   float viewScale_ = 0;
   uint64_t viewEpoch_ = 0;  // grows each time the view changes size
   long frame_ = 0;
   double waitedMs_ = 0;
+  size_t freedBytes_ = 0;      // of textures destroyed since the heap was last trimmed
   double uploadedMs_ = 0;      // spent this frame turning background results into textures
   std::vector<Result> backlog_;  // finished, not textures yet
 

@@ -104,6 +104,37 @@ TEST_F(MatchLookTest, APauseDimsTheArenaAndATapOnResumeGoesBackToTheRound) {
   EXPECT_FALSE(menu.dim.get()->activeSelf());
 }
 
+// The arrow points at the chosen item from the side a line of the language
+// begins on, and RESUME, a touch button under the panel, never looks chosen.
+TEST_F(MatchLookTest, ThePauseArrowFacesTheChosenItemFromTheLanguagesSide) {
+  struct Case {
+    const char* language;
+    float side;  // where the arrow lies: -1 left of the item, 1 right of it
+  };
+  for (Case c : {Case{TextData::ENGLISH, -1}, Case{TextData::ARABIC, 1}}) {
+    SCOPED_TRACE(c.language);
+    SaveData::instance->data.language = c.language;
+    TextData::instance->LoadTextData();
+    engine::Time::SetTimeScale(1);  // the last case's pause froze the game
+    Humans(0, 1);
+    Gameplay& g = Active(Gameplay::CIRCLE);
+    g.Pause();
+    Seconds(0.5f);
+    MenuLook& menu = Menu(g);
+    const MenuItem* chosen = g.canvas->menu.current();
+    ASSERT_TRUE(chosen && menu.arrow.get()->activeSelf());
+    float gap = menu.arrow.get()->transform().localPosition.x - chosen->object.get()->transform().localPosition.x;
+    EXPECT_GT(gap * c.side, 0) << "the arrow is on the wrong side";
+    EXPECT_FLOAT_EQ(menu.arrow.get()->transform().localScale.x, -c.side) << "the arrow must point at the item";
+    auto* resume = g.canvas->resumeMenu.get()->GetComponent<engine::Text>();
+    ASSERT_NE(resume, nullptr);
+    EXPECT_FLOAT_EQ(resume->color.r, g.canvas->menu.idleColor.r);
+    EXPECT_FLOAT_EQ(resume->color.g, g.canvas->menu.idleColor.g);
+  }
+  SaveData::instance->data.language = TextData::ENGLISH;
+  TextData::instance->LoadTextData();
+}
+
 TEST_F(MatchLookTest, TheOnScreenStickMovesThePlayersFighterOnceTheRoundRuns) {
   TouchControls::forceShow = true;
   Humans(0, 1);

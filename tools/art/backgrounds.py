@@ -286,9 +286,11 @@ def build(reg):
         reg.sprite("bg_stars_%d" % k, stars(k), "bg/stars_%d" % k, (48, 27))
     reg.sprite("bg_star_dot", star_dot(), "bg/star_dot", (1, 1))
     reg.sprite("bg_star_glow", star_glow(), "bg/star_glow", (1, 1))
-    reg.sprite("bg_earth_far", earth_far(), "bg/earth/far", (48, 27))
+    # The far skies are gradients and soft glows under faint dots: half their
+    # pixels look the same once filtered, and save 7 MB at 1080p.
+    reg.sprite("bg_earth_far", earth_far(), "bg/earth/far", (48, 27), raster=0.5)
     for name, (stops, neb) in SKIES.items():
-        reg.sprite("bg_%s_far" % name, sky(stops, neb, len(name)), "bg/%s/far" % name, (48, 27))
+        reg.sprite("bg_%s_far" % name, sky(stops, neb, len(name)), "bg/%s/far" % name, (48, 27), raster=0.5)
     for name, fn in (("mars", mars_planet), ("venus", venus_planet), ("jupiter", jupiter_planet), ("saturn", saturn_planet),
                      ("neptune", neptune_planet)):
         doc, size = fn()
@@ -304,8 +306,10 @@ def build(reg):
         doc, size = debris(k)
         reg.sprite("bg_venus_debris_%d" % k, doc, "bg/venus/debris_%d" % k, size)
     for name in PLANETS + ["random"]:
-        reg.sprite("bg_%s_arena" % name, arena(TINTS[name]), "bg/%s/arena" % name, (48, 23.2))
-    reg.sprite("bg_random_far", random_far(), "bg/random/far", (48, 27))
+        # A faint tint and grid over the whole field: at half its pixels the
+        # lines are a shade softer, and 5 MB lighter at 1080p.
+        reg.sprite("bg_%s_arena" % name, arena(TINTS[name]), "bg/%s/arena" % name, (48, 23.2), raster=0.5)
+    reg.sprite("bg_random_far", random_far(), "bg/random/far", (48, 27), raster=0.5)
     doc, size = random_mark()
     reg.sprite("bg_random_planet", doc, "bg/random/planet", size)
     # scan-line overlay of the menus

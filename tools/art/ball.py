@@ -91,7 +91,7 @@ def build(reg):
              ("yellow", False, False), ("yellow", True, False), ("neutral", False, True)]
     for i, (owner, oval, ultra) in enumerate(glows):
         doc, size = glow_doc(owner, oval, ultra)
-        reg.sprite("ball_glow_%d" % i, doc, "ball/glow_%d" % i, size)
+        reg.sprite("ball_glow_%d" % i, doc, "ball/glow_%d" % i, size, raster=0.5)  # one radial gradient
     trails = [("neutral", False), ("purple", False), ("yellow", False), ("purple", True), ("yellow", True)]
     for i, (owner, power) in enumerate(trails):
         doc, size = trail_doc(owner, power)

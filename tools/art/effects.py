@@ -33,8 +33,9 @@ def ring(doc, c, r, col, t, w=6):
     doc.circle(c, c, r * (0.3 + 0.7 * t), fill="none", stroke=col, stroke_width=w * (1 - t) + 0.5, opacity=1 - t)
 
 
-def seq(reg, fid, n, size, draw, fps=20, loop=False, triggers=None, path=None):
-    """Register effect fid as n frames; draw(doc, i, t, w, h) paints frame i."""
+def seq(reg, fid, n, size, draw, fps=20, loop=False, triggers=None, path=None, raster=None):
+    """Register effect fid as n frames; draw(doc, i, t, w, h) paints frame i.
+    raster (0-1) marks frames of soft shapes only, as Registry.sprite does."""
     names = []
     w, h = size
     for i in range(n):
@@ -42,7 +43,7 @@ def seq(reg, fid, n, size, draw, fps=20, loop=False, triggers=None, path=None):
         t = i / max(1, n - 1) if not loop else i / float(n)
         draw(doc, i, t, w * PX, h * PX)
         name = "vfx_%s_%d" % (fid, i)
-        reg.sprite(name, doc, "fx/%s/%d" % (path or fid, i), size)
+        reg.sprite(name, doc, "fx/%s/%d" % (path or fid, i), size, raster=raster)
         names.append(name)
     reg.anim("vfx_%s" % fid, {"play": (names, fps, loop)}, "play", triggers or {})
     return names
@@ -367,7 +368,8 @@ def build(reg):
         doc = Doc(4 * PX, 1.2 * PX)
         doc.path("M0 24 Q80 4 160 12 L160 36 Q80 44 0 24 Z", fill=doc.linear([(0, col, 0), (1, lighten(col, 0.3), 0.8)], 0, 0, 1, 0))
         reg.sprite("vfx_%d_0" % fid, doc, "fx/%d/0" % fid, (4, 1.2))
-    seq(reg, 25, 4, (6, 6), ultraglow, 18, triggers={"Idle": "play"})
+    # a glow with faint rays that grows to a quarter of the view: soft at any size
+    seq(reg, 25, 4, (6, 6), ultraglow, 18, triggers={"Idle": "play"}, raster=0.5)
     seq(reg, 26, 4, (3, 3), snatch(PURPLE), 16)
     seq(reg, 27, 4, (3, 3), snatch(YELLOW), 16)
     seq(reg, 28, 4, (6, 6), blackhole(PURPLE), 12, loop=True)

@@ -88,12 +88,17 @@ TEST_F(SdlRendererTest, AnimationFramesAreRasterisedBeforeTheyShow) {
   SetLogQuiet(true);
   ASSERT_NE(cache.Get(art, art.FindSprite("blink_0"), 40, 40), nullptr);
   cache.WaitIdle();
-  // Every frame of the set, at the shown one's scale; the missing one just fails.
+  // Every frame of the set, at the shown one's scale (another state's at
+  // half of it until drawn); the missing one just fails.
   EXPECT_EQ(cache.rasterCount(), 2);
   cache.SetFrameWaitBudget(0);
   SDL_Texture* wide = cache.Get(art, art.FindSprite("blink_1"), 80, 40);
   ASSERT_NE(wide, nullptr);
   int w = 0, h = 0;
+  SDL_QueryTexture(wide, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(h, 20);
+  cache.WaitIdle();
+  wide = cache.Get(art, art.FindSprite("blink_1"), 80, 40);
   SDL_QueryTexture(wide, nullptr, nullptr, &w, &h);
   // Rasterised at 80 x 40; the texture keeps the round dot in its middle and a pixel around it.
   SpriteTextures::Crop c = cache.crop(art.FindSprite("blink_1"));
@@ -102,7 +107,7 @@ TEST_F(SdlRendererTest, AnimationFramesAreRasterisedBeforeTheyShow) {
   EXPECT_EQ(w, 42);
   EXPECT_EQ(h, 40);
   EXPECT_EQ(cache.Get(art, art.FindSprite("blink_2"), 40, 40), nullptr);
-  EXPECT_EQ(cache.rasterCount(), 2);
+  EXPECT_EQ(cache.rasterCount(), 3);
   SetLogQuiet(false);
 }
 
@@ -166,6 +171,61 @@ TEST_F(SdlRendererTest, PicturesAndSetsNoFrameDrewGiveTheirTexturesBack) {
   EXPECT_NE(cache.Get(art, art.FindSprite("blink_0"), 40, 40), nullptr);
   cache.WaitIdle();
   EXPECT_EQ(cache.textureBytes(), all);
+  SetLogQuiet(false);
+}
+
+TEST_F(SdlRendererTest, AFrameOfAnotherStateShowsAtOnceAndGoesBackToHalfSizeWhenLongNotDrawn) {
+  SpriteTextures& cache = *backend->sprites();
+  const ArtManifest& art = draw->art();
+  SetLogQuiet(true);
+  int open = art.FindSprite("blink_0"), shut = art.FindSprite("blink_1");
+  auto width = [&](int sprite) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(cache.Get(art, sprite, 40, 40), nullptr, nullptr, &w, &h);
+    return w;
+  };
+  cache.BeginFrame(1, &art);
+  ASSERT_NE(cache.Get(art, open, 40, 40), nullptr);
+  cache.WaitIdle();
+  size_t ahead = cache.textureBytes();
+  // Drawn with no time to wait: the half-size texture at once, then the full one.
+  cache.SetFrameWaitBudget(0);
+  int half = width(shut);
+  cache.WaitIdle();
+  int full = width(shut);
+  EXPECT_GT(half, 0);
+  EXPECT_LE(half, full / 2 + 1);
+  size_t both = cache.textureBytes();
+  EXPECT_GT(both, ahead);
+  // The open eye shows every frame; the shut one no longer does.
+  for (long f = 0; f < SpriteTextures::kShrinkFrames + 2 * SpriteTextures::kSweepFrames; ++f) {
+    cache.BeginFrame(1, &art);
+    cache.Get(art, open, 40, 40);
+    if (f % SpriteTextures::kSweepFrames == 0) cache.WaitIdle();
+  }
+  cache.WaitIdle();
+  EXPECT_EQ(cache.textureBytes(), ahead);
+  EXPECT_EQ(width(shut), half);
+  cache.WaitIdle();
+  EXPECT_EQ(width(shut), full);  // exactly its size again, no room to grow
+  EXPECT_EQ(cache.textureBytes(), both);
+  SetLogQuiet(false);
+}
+
+TEST_F(SdlRendererTest, ANewSceneKeepsOnlyThePicturesOfItsFirstFrameAndTheirSets) {
+  SpriteTextures& cache = *backend->sprites();
+  const ArtManifest& art = draw->art();
+  SetLogQuiet(true);
+  int dot = art.FindSprite("dot"), open = art.FindSprite("blink_0");
+  ASSERT_NE(cache.Get(art, dot, 40, 40), nullptr);
+  ASSERT_NE(cache.Get(art, open, 40, 40), nullptr);
+  cache.WaitIdle();
+  size_t both = cache.textureBytes(), dotBytes = 40u * 40 * 4;
+  cache.ReleaseAllBut(art, {open});
+  EXPECT_EQ(cache.textureBytes(), both - dotBytes);  // the blink set stays whole, the dot goes
+  // Shown later in the scene, it comes back.
+  EXPECT_NE(cache.Get(art, dot, 40, 40), nullptr);
+  EXPECT_EQ(cache.textureBytes(), both);
   SetLogQuiet(false);
 }
 
