@@ -106,22 +106,29 @@ int Bot::IsBallInRange() {
   bool success;
   if (UsesUltraOf(chara, MIPSY) && bot_view::IsUltra(chara)) {
     success = std::fabs(ballPos.y - charPos.y) < 4 && (ballPos.x - charPos.x) * s > 0;
-  } else if (UsesUltraOf(chara, TAVIK) && bot_view::Doppelganger(chara)) {
-    success = bot_view::IsBallInRange(chara) || bot_view::IsBallInRange(bot_view::Doppelganger(chara));
+  } else if (const Character* copy = UsesUltraOf(chara, TAVIK) ? bot_view::Doppelganger(chara) : nullptr) {
+    // The copy shares his x, so one look ahead serves both: without it he
+    // swung only once the ball was already in reach, late, for the whole
+    // ultra, and the simulator found the copy worth nothing.
+    bool early = SwingMeetsBall({charPos, bot_view::Pos(copy)});
+    success = early || bot_view::IsBallInRange(chara) || bot_view::IsBallInRange(copy);
   } else {
-    success = bot_view::IsBallInRange(chara);
-    bool comingAtUs = ballVelo.x * s < 0 && (ballPos.x - charPos.x) * s > 0;
-    if (comingAtUs && Beats(reflex)) {
-      float t = (charPos.x - ballPos.x) / ballVelo.x;
-      if (t < bot_view::SmashActive(chara)) {
-        engine::Vec2 meet{ballPos.x + ballVelo.x * t, ballPos.y + ballVelo.y * t};
-        success = success || Distance(meet, charPos) < 3.5f;
-      }
-    }
+    bool early = SwingMeetsBall({charPos, charPos});
+    success = early || bot_view::IsBallInRange(chara);
   }
   if (!success) return TreeNode::FAILURE;
   inputH = inputV = 0;
   return TreeNode::SUCCESS;
+}
+
+bool Bot::SwingMeetsBall(std::array<engine::Vec2, 2> bodies) {
+  const int s = Side();
+  bool comingAtUs = ballVelo.x * s < 0 && (ballPos.x - charPos.x) * s > 0;
+  if (!comingAtUs || !Beats(reflex)) return false;
+  float t = (charPos.x - ballPos.x) / ballVelo.x;
+  if (t >= bot_view::SmashActive(chara)) return false;
+  engine::Vec2 meet{ballPos.x + ballVelo.x * t, ballPos.y + ballVelo.y * t};
+  return Distance(meet, bodies[0]) < 3.5f || Distance(meet, bodies[1]) < 3.5f;
 }
 
 int Bot::PressSmash() {

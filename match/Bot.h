@@ -2,6 +2,7 @@
 // The computer player: every frame it reads the ball, the fighters and the
 // enemy goal, runs its behaviour tree and leaves the six outputs the match
 // applies to its fighter like a controller's input.
+#include <array>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -67,6 +68,9 @@ class Bot {
   int Dash();
   int Ultra();
   void PredictBall();
+  // The ball, coming at the fighter, will reach one of these bodies while a
+  // swing started now is still live.
+  bool SwingMeetsBall(std::array<engine::Vec2, 2> bodies);
   void AttackerMoveX();
   void DefenderMoveX();
 

@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "engine/core/Runtime.h"
 #include "input/Controller.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/ScriptedGame.h"
 
 using testing_support::ScriptedGame;
@@ -136,6 +137,29 @@ TEST(ScriptedRun, TheCommandLineStopsOnABadScriptLineBeforeTheGameStarts) {
   EXPECT_EQ(status, 2);
   EXPECT_EQ(err, path + ":2: pad \"9\" is not a pad number 1-4\n");
   EXPECT_EQ(out, "") << "no scene started";
+}
+
+// Game data that --check-data rejects would play wrong (a ball that speeds
+// up at every bounce): the game does not start on it, and says why in the
+// checker's own words.
+TEST(ScriptedRun, GameDataTheCheckerRejectsKeepsTheGameFromStarting) {
+  testing_support::AssetCopy assets;
+  assets.Edit("GameData/game_data.json", [](nlohmann::json& j) { j["ball"]["bounceSpeedReduction"] = -1; });
+  testing_support::TempDir saves;
+  std::vector<std::string> args = {"tumbleberry", "--headless", "--frames", "30", "--trace-scenes", "--scene",
+                                   "Gameplay", "--data-dir", saves.str(), "--assets", assets.dir().str()};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  int status = tumbleberry::RunApp(static_cast<int>(argv.size()), argv.data());
+  std::string out = testing::internal::GetCapturedStdout();
+  std::string err = testing::internal::GetCapturedStderr();
+  engine::Resources::SetRoot(TB_SOURCE_ASSETS);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(out, "") << "no scene started";
+  EXPECT_NE(err.find("GameData/game_data.json: ball.bounceSpeedReduction: -1 is outside 0-100"), std::string::npos)
+      << err;
 }
 
 }  // namespace

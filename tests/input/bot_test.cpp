@@ -159,4 +159,31 @@ TEST_F(BotTest, FeliseStartsHerUltraAsTheBallFliesOffAndAsksForNoExtraHole) {
   EXPECT_EQ(starts(), 0);
 }
 
+// During TAVIK's ultra the bot swings ahead of a shot that will reach him or
+// his mirrored copy, as it does for every fighter without a copy; waiting
+// until the ball is already in reach made the copy worth nothing.
+TEST_F(BotTest, TavikSwingsAheadOfAShotAtHimOrHisCopy) {
+  Character* c = Lone(4, {-10, 3.1f});
+  Ball* ball = MakeBall({0, 0});
+  StartUltra(c);
+  ASSERT_NE(c->doppelganger.get(), nullptr);  // at (-10, -6.9)
+  struct Shot {
+    const char* why;
+    Vec2 pos, velocity;
+    bool swings;
+  };
+  for (Shot shot : {Shot{"at the copy", {-6, -6.9f}, {-20, 0}, true},
+                    Shot{"at him", {-6, 3.1f}, {-20, 0}, true},
+                    Shot{"between the two, out of reach of both", {-6, -1.9f}, {-20, 0}, false},
+                    Shot{"flying off", {-6, -6.9f}, {20, 0}, false},
+                    Shot{"too far to reach before the swing ends", {8, -6.9f}, {-20, 0}, false}}) {
+    SCOPED_TRACE(shot.why);
+    ball->transform().localPosition = {shot.pos.x, shot.pos.y, 0};
+    ball->SetVelocity(shot.velocity);
+    Bot bot(game_, c, 5);
+    bot.Update();
+    EXPECT_EQ(bot.smashDown, shot.swings);
+  }
+}
+
 }  // namespace

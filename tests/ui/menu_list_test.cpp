@@ -4,7 +4,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "data/GameData.h"
 #include "engine/render/Text.h"
+#include "input/Controller.h"
 #include "tests/support/GameFixture.h"
 #include "ui/MenuList.h"
 
@@ -194,6 +196,33 @@ TEST_F(MenuListTest, TheChosenItemIsLitAndGrown) {
   EXPECT_FLOAT_EQ(idle->GetComponent<engine::Text>()->color.r, 1);
   EXPECT_FLOAT_EQ(lit->transform().localScale.x, 1.12f);
   EXPECT_FLOAT_EQ(idle->transform().localScale.x, 1);
+}
+
+// Menus read every person's controls through the same dead zone as a match:
+// a pad's stick well pushed but short of its edge, or on a diagonal, moves
+// the choice, on either pad family; a resting stick does not.
+TEST_F(MenuListTest, APadStickShortOfItsEdgeOrOnADiagonalSteersTheMenus) {
+  input_->ConnectJoystick(1, "Pad A");
+  input_->ConnectJoystick(2, "Wireless Controller");
+  Frames(1);
+  rt_.CreateObject("GameData")->AddComponent<GameData>();
+  struct Case {
+    float x, y;
+    int horizontal, vertical;
+  };
+  for (int pad : {1, 2}) {
+    for (Case c : {Case{0.9f, 0, 1, 0}, Case{0.71f, 0.71f, 1, 1}, Case{-0.71f, -0.71f, -1, -1}, Case{0.2f, 0.2f, 0, 0}}) {
+      SCOPED_TRACE(std::to_string(pad) + ": " + std::to_string(c.x) + "," + std::to_string(c.y));
+      input_->SetJoystickAxis(pad, 0, c.x);
+      input_->SetJoystickAxis(pad, 1, c.y);
+      Frames(1);
+      MenuInput in = MenuInput::FromControllers();
+      EXPECT_EQ(in.horizontal, c.horizontal);
+      EXPECT_EQ(in.vertical, c.vertical);
+    }
+    input_->SetJoystickAxis(pad, 0, 0);
+    input_->SetJoystickAxis(pad, 1, 0);
+  }
 }
 
 }  // namespace
