@@ -192,6 +192,34 @@ TEST_F(CreditsTest, PauseLeavesAtOnceAndAPressInTheLastSectionHalfASecondLater) 
   EXPECT_LE(menuAt_ - pressed, 30 + 80);
 }
 
+// Each language's own shipped file, and not the English one: German and
+// Japanese credits differ from the English ones in their first lines.
+TEST_F(CreditsTest, TheShippedCreditsLoadInTheSavedLanguage) {
+  auto loaded = [&](const std::string& code) {
+    Open(nullptr, code);
+    CreditData* c = screen();
+    EXPECT_NE(c, nullptr);
+    return c ? c->data : CreditTextJSON{};
+  };
+  for (const char* code : TextData::kLanguages) {
+    SCOPED_TRACE(code);
+    const nlohmann::json file = testing_support::ShippedJson(std::string("GameData/Text/credits_") + code + ".json");
+    CreditTextJSON data = loaded(code);
+    EXPECT_EQ(data.developtext, file["developtext"]);
+    ASSERT_FALSE(data.studiotext.empty());
+    ASSERT_FALSE(data.studiotext[0].credit.empty());
+    EXPECT_EQ(data.studiotext[0].credit[0].title, file["studiotext"][0]["credit"][0]["title"]);
+  }
+  const CreditTextJSON english = loaded("en");
+  for (const char* code : {"de", "jp"}) {
+    SCOPED_TRACE(code);
+    CreditTextJSON data = loaded(code);
+    EXPECT_NE(data.developtext, english.developtext);
+    ASSERT_FALSE(data.studiotext.empty() || data.studiotext[0].credit.empty());
+    EXPECT_NE(data.studiotext[0].credit[0].title, english.studiotext[0].credit[0].title);
+  }
+}
+
 TEST_F(CreditsTest, TheLastSectionsRoleIsInTheLatinFaceInEveryLanguage) {
   for (const char* code : {"jp", "ar", "en"}) {
     SCOPED_TRACE(code);

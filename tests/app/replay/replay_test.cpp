@@ -93,7 +93,11 @@ class ReplayTest : public ::testing::Test {
   // One recorded match for the whole suite: it is the slow part.
   static void SetUpTestSuite() {
     game_ = new ScriptedGame;
-    testing_support::ScriptedRun run = game_->Run(PeoplesInput(), kMostFrames, kMatch);
+    // The run stops as its first match ends: the people's taps on the end
+    // menu would otherwise start a rematch, and the last replay would be that.
+    testing_support::ScriptedRun run = game_->Run(PeoplesInput(), kMostFrames, kMatch, [](engine::Runtime& rt) {
+      if (auto* tape = rt.GetSystem<MatchTape>(); tape && tape->matchOver()) rt.Quit();
+    });
     ASSERT_EQ(run.status, 0) << run.errors;
     std::string problem;
     ASSERT_EQ(ReadReplay(LastPath(), "1.0.0", *(replay_ = new Replay), problem), ReplayRead::Ok) << problem;

@@ -3,11 +3,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "XScreen.h"
 #include "engine/core/Platform.h"
@@ -16,6 +13,8 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "tests/support/KeepGlDriver.h"
+#include "tests/support/ScopedEnv.h"
 
 using namespace engine;
 
@@ -50,15 +49,6 @@ void ExpectWholeView(const xtest::Capture& c, int w, int h, const std::string& w
   EXPECT_NEAR(GreenPixels(c), box.width * box.height, box.width * box.height * 0.01);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// Mesa's GL driver keeps a few blocks per window it opens and is unloaded at
-// exit, so its frames cannot be named in a suppression; what it allocates
-// while the window lives is not ours to free.
-using DriverAllocations = __lsan::ScopedDisabler;
-#else
-struct DriverAllocations {};
-#endif
-
 class Game {
  public:
   explicit Game(bool fullScreen) {
@@ -72,6 +62,7 @@ class Game {
     std::string error;
     open_ = platform_->Open(rt_, opt, error);
     error_ = error;
+    if (open_) testing_support::KeepGlDriverLoaded();
     if (open_) rt_.CreateObject("cam")->AddComponent<Camera>().backgroundColor = {0, 1, 0, 1};
   }
   ~Game() { platform_->Close(); }
@@ -88,7 +79,6 @@ class Game {
   }
 
  private:
-  DriverAllocations driver_;
   Runtime rt_;
   std::unique_ptr<Platform> platform_;
   bool open_ = false;
@@ -98,6 +88,8 @@ class Game {
 struct ScreenCase {
   int width, height;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class FullScreen : public ::testing::TestWithParam<std::tuple<ScreenCase, bool>> {};
 
@@ -116,7 +108,7 @@ TEST_P(FullScreen, FillsTheScreenAtStartAndWhenSwitchedDuringPlay) {
   if (withManager) {
     ASSERT_TRUE(screen.StartWindowManager());
   }
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+  testing_support::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
   {
     Game game(true);
     ASSERT_TRUE(game.open()) << game.error();
@@ -140,7 +132,6 @@ TEST_P(FullScreen, FillsTheScreenAtStartAndWhenSwitchedDuringPlay) {
     game.Run();
     ExpectWholeView(screen.Shoot(), size.width, size.height, "full screen again");
   }
-  unsetenv("SDL_VIDEODRIVER");
 }
 
 std::string ScreenName(const ::testing::TestParamInfo<std::tuple<ScreenCase, bool>>& info) {
@@ -158,7 +149,7 @@ TEST(WindowSize, SetWhileFullScreenTakesEffectWhenItEnds) {
   if (!xtest::OnPath("Xvfb")) GTEST_SKIP() << "no Xvfb";
   xtest::XScreen screen(1280, 720);
   ASSERT_TRUE(screen.ok());
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+  testing_support::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
   {
     Game game(true);
     ASSERT_TRUE(game.open()) << game.error();
@@ -178,7 +169,6 @@ TEST(WindowSize, SetWhileFullScreenTakesEffectWhenItEnds) {
     EXPECT_FALSE(Screen::resolutions().empty());
     EXPECT_EQ(Screen::resolutions().front(), Screen::desktopSize());
   }
-  unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

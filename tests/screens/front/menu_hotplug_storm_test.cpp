@@ -3,6 +3,7 @@
 // crashes, nothing stays held once let go, and the screen still answers.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ struct StormCase {
   const char* answer;  // the key tapped once the storm is over
   std::vector<std::string> scenes;
 };
+
+// A failing case names its screen rather than printing the case's bytes.
+void PrintTo(const StormCase& c, std::ostream* os) { *os << c.scene; }
 
 // One screen each, so the screens' storms run in parallel shards.
 class MenuHotPlugStorm : public ::testing::TestWithParam<StormCase> {};
