@@ -156,9 +156,13 @@ int RunReplay(const ReplayOptions& o, std::ostream& out, std::ostream& err) {
     for (int k = 0; k < now && played < frames && !tape.matchOver() && tape.mismatchStep() == 0; ++k) {
       ++played;
       player.Feed(played);
+      // At 2x and 4x only the last frame before the present shows: drawing the
+      // others would cost the window the speed asked of it.
+      if (draw) draw->SetDrawing(k == now - 1 || played == frames);
       float dt = replay.frameTimes[static_cast<size_t>(played - 1)];
       rt.Frame(dt);
     }
+    if (draw) draw->SetDrawing(true);
     if (o.window) platform->Present();
   }
   platform->Close();

@@ -61,7 +61,7 @@ const DrawList& DrawSystem::drawList() {
 }
 
 void DrawSystem::EndFrame() {
-  if (!backend_) {
+  if (!backend_ || !drawing_) {
     listDue_ = true;
     return;
   }

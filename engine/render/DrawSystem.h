@@ -54,6 +54,10 @@ class DrawSystem : public System {
   const DrawList& drawList();
 
   void SetBackend(std::shared_ptr<DrawBackend> backend) { backend_ = std::move(backend); }
+  // Off: the frames that end leave their list to be built when asked for, as
+  // headless, and the backend draws nothing; for frames no present will show
+  // (a replay played at 4x presents one frame in four). Any time; on by default.
+  void SetDrawing(bool on) { drawing_ = on; }
   // The screen the platform shows the view on; nullptr in bare tests.
   void SetDisplay(std::shared_ptr<Display> display) { display_ = std::move(display); }
   Display* display() const { return display_.get(); }
@@ -73,7 +77,8 @@ class DrawSystem : public System {
   ArtManifest art_;
   std::vector<std::string> layers_{"Background", "Default", "Foreground", "UI"};
   DrawList list_;
-  bool listDue_ = false;  // a frame ended headless and its list is not built yet
+  bool listDue_ = false;  // a frame ended undrawn and its list is not built yet
+  bool drawing_ = true;
   DrawListBuilder builder_;
 };
 
