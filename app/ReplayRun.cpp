@@ -153,11 +153,20 @@ int RunReplay(const ReplayOptions& o, std::ostream& out, std::ostream& err) {
       now = viewer.Frames();
       if (now == 0 && draw) draw->EndFrame();  // paused: the same picture again
     }
+    bool lastDrawn = true;
     for (int k = 0; k < now && played < frames && !tape.matchOver() && tape.mismatchStep() == 0; ++k) {
       ++played;
       player.Feed(played);
+      // At 2x and 4x only the last frame before the present shows: drawing the
+      // others would cost the window the speed asked of it.
+      lastDrawn = k == now - 1 || played == frames;
+      if (draw) draw->SetDrawing(lastDrawn);
       float dt = replay.frameTimes[static_cast<size_t>(played - 1)];
       rt.Frame(dt);
+    }
+    if (draw) {
+      draw->SetDrawing(true);
+      if (!lastDrawn) draw->EndFrame();  // the match ended inside the batch: its last frame
     }
     if (o.window) platform->Present();
   }

@@ -1,9 +1,11 @@
 #include "app/SimWorkers.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <new>
 #include <vector>
 
 namespace tumbleberry {
@@ -34,13 +37,47 @@ bool WriteAll(int fd, const void* data, size_t size) {
   return true;
 }
 
-[[noreturn]] void WorkerMain(int fd, int first, int step, int count, const std::function<std::string(int)>& job) {
+// Shared by the parent and every worker: the next job to take, and what each
+// worker is playing (-1 between jobs), so that a worker that dies is named
+// with the job it left.
+class JobBoard {
+ public:
+  explicit JobBoard(int workers) : size_(sizeof(std::atomic<int>) * static_cast<size_t>(workers + 1)) {
+    void* p = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return;
+    slots_ = static_cast<std::atomic<int>*>(p);
+    new (&slots_[0]) std::atomic<int>(0);
+    for (int k = 1; k <= workers; ++k) new (&slots_[k]) std::atomic<int>(-1);
+  }
+  ~JobBoard() {
+    if (slots_) munmap(slots_, size_);
+  }
+  JobBoard(const JobBoard&) = delete;
+  JobBoard& operator=(const JobBoard&) = delete;
+
+  bool ok() const { return slots_ != nullptr; }
+  int Take() { return slots_[0].fetch_add(1); }
+  void SetPlaying(int worker, int job) { slots_[worker + 1].store(job); }
+  int playing(int worker) const { return slots_[worker + 1].load(); }
+
+ private:
+  size_t size_;
+  std::atomic<int>* slots_ = nullptr;
+};
+static_assert(std::atomic<int>::is_always_lock_free, "the job board is shared between processes");
+
+// Takes the next job until none is left: a worker that draws long matches
+// plays fewer of them, so all end at about the same time.
+[[noreturn]] void WorkerMain(int fd, int worker, int count, JobBoard& board,
+                             const std::function<std::string(int)>& job) {
   int status = 0;
   try {
-    for (int i = first; i < count && status == 0; i += step) {
+    for (int i = board.Take(); i < count && status == 0; i = board.Take()) {
+      board.SetPlaying(worker, i);
       std::string result = job(i);
       Header h{i, result.size()};
       if (!WriteAll(fd, &h, sizeof h) || !WriteAll(fd, result.data(), result.size())) status = 2;
+      if (status == 0) board.SetPlaying(worker, -1);
     }
   } catch (...) {
     status = 3;
@@ -64,7 +101,6 @@ struct Worker {
   pid_t pid = -1;
   int fd = -1;
   std::string buffer;
-  int received = 0;
 };
 
 // Takes every whole result off the front of the worker's buffer.
@@ -76,12 +112,9 @@ void TakeResults(Worker& w, std::map<int, std::string>& arrived) {
     if (w.buffer.size() - at - sizeof h < h.length) break;
     arrived[h.index] = w.buffer.substr(at + sizeof h, h.length);
     at += sizeof h + h.length;
-    ++w.received;
   }
   w.buffer.erase(0, at);
 }
-
-int JobsOf(int worker, int workers, int count) { return worker < count ? (count - worker + workers - 1) / workers : 0; }
 
 }  // namespace
 
@@ -90,6 +123,11 @@ bool SimWorkers::Run(int workers, int count, const std::function<std::string(int
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
+  JobBoard board(workers);
+  if (!board.ok()) {
+    error = std::string("cannot share the job list with the workers: ") + std::strerror(errno);
+    return false;
+  }
   std::vector<Worker> pool(static_cast<size_t>(workers));
   std::vector<int> writeEnds;
   for (int k = 0; k < workers; ++k) {
@@ -111,7 +149,7 @@ bool SimWorkers::Run(int workers, int count, const std::function<std::string(int
       for (Worker& w : pool) close(w.fd);
       for (int j = 0; j < workers; ++j)
         if (j != k) close(writeEnds[static_cast<size_t>(j)]);
-      WorkerMain(writeEnds[static_cast<size_t>(k)], k, workers, count, job);
+      WorkerMain(writeEnds[static_cast<size_t>(k)], k, count, board, job);
     }
     if (pid < 0 && error.empty()) error = "cannot start worker " + std::to_string(k + 1) + ": " + std::strerror(errno);
     pool[static_cast<size_t>(k)].pid = pid;
@@ -158,12 +196,12 @@ bool SimWorkers::Run(int workers, int count, const std::function<std::string(int
     int status = 0;
     while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    const int expected = JobsOf(k, workers, count);
     const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if ((clean && w.received == expected) || !error.empty()) continue;
+    const int left = board.playing(k);
+    if ((clean && left < 0) || !error.empty()) continue;
     error = "worker " + std::to_string(k + 1) + " of " + std::to_string(workers) + " " +
-            (clean ? "stopped early" : Describe(status)) + " with " + std::to_string(expected - w.received) + " of its " +
-            std::to_string(expected) + " matches unplayed";
+            (clean ? "stopped early" : Describe(status)) +
+            (left >= 0 ? " with match " + std::to_string(left) + " unplayed" : "");
   }
   if (error.empty() && next != count) error = "the workers sent " + std::to_string(next) + " of " + std::to_string(count) + " matches";
   return error.empty();

@@ -167,11 +167,15 @@ void Runtime::OnActivationChanged(GameObject* obj, bool mayWake) {
 }
 
 void Runtime::StartPending() {
-  if (pendingStart_.empty()) return;
+  if (pendingStart_.empty() || startingPending_) return;
+  startingPending_ = true;
   // Objects made during the pass start in the next frame, as with a walk over
   // a snapshot of all objects.
   const uint64_t lastId = nextId_ - 1;
-  std::vector<GameObject*> batch, kept;
+  std::vector<GameObject*>& batch = startBatch_;
+  std::vector<GameObject*>& kept = startKept_;
+  batch.clear();
+  kept.clear();
   batch.swap(pendingStart_);
   // Mostly the same waiting objects as last frame, already in order.
   if (!std::is_sorted(batch.begin(), batch.end(), ByCreation)) std::sort(batch.begin(), batch.end(), ByCreation);
@@ -210,6 +214,7 @@ void Runtime::StartPending() {
     std::sort(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end(), ByCreation);
   }
   pendingStart_.insert(pendingStart_.end(), kept.begin(), kept.end());
+  startingPending_ = false;
 }
 
 void Runtime::RefreshActiveList() {

@@ -188,6 +188,10 @@ class Runtime {
   // Objects with components still to start. An inactive one leaves the list
   // (asleep) until it or a parent is switched on or it is moved.
   std::vector<GameObject*> pendingStart_;
+  // StartPending's working lists, kept so that the objects that wait every
+  // frame (a disabled component) cost no allocation; only one pass at a time.
+  std::vector<GameObject*> startBatch_, startKept_;
+  bool startingPending_ = false;
   std::vector<std::unique_ptr<System>> systems_;
   mutable std::vector<std::pair<const std::type_info*, System*>> systemLookups_;
   uint64_t nextId_ = 1;

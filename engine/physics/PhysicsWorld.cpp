@@ -306,8 +306,11 @@ bool PhysicsWorld::ColliderWanted(Collider2D& c) const {
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
   if (!ColliderWanted(c)) {
-    DestroyFixtures(c);
-    ReleaseStaticBody(c);
+    // Most unwanted colliders have nothing in Box2D (a breaking rock's later stages).
+    if (c.body_ || c.staticBody_) {
+      DestroyFixtures(c);
+      ReleaseStaticBody(c);
+    }
     return;
   }
   Rigidbody2D* rb = BodyFor(c);

@@ -28,13 +28,19 @@ const AnimationSet* Animator::set() const {
 }
 
 const AnimationState* Animator::current() const {
+  const uint64_t generation = DrawSystem::artGeneration();
+  if (foundValid_ && foundGeneration_ == generation) return found_;
   const AnimationSet* s = set();
-  return s && !state_.empty() ? s->FindState(state_) : nullptr;
+  found_ = s && !state_.empty() ? s->FindState(state_) : nullptr;
+  foundGeneration_ = generation;
+  foundValid_ = true;
+  return found_;
 }
 
 void Animator::SetController(const std::string& setName) {
   setName_ = setName;
   state_.clear();
+  foundValid_ = false;
   if (const AnimationSet* s = set()) Play(s->defaultState, 0);
 }
 
@@ -53,6 +59,9 @@ void Animator::Play(const std::string& state, float normalizedTime) {
   }
   if (normalizedTime < 0 && state_ == state) return;
   state_ = state;
+  found_ = st;
+  foundGeneration_ = DrawSystem::artGeneration();
+  foundValid_ = true;
   float length = st->frames.size() / st->fps;
   time_ = std::max(0.f, normalizedTime) * length;
   eventSent_ = false;

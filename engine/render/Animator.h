@@ -2,6 +2,7 @@
 // Plays the frame sequences of one animation set of the art manifest on the
 // SpriteRenderer of its object. Triggers jump to their state from any state;
 // a one-shot state calls onEvent once its last frame has been shown.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -59,6 +60,12 @@ class Animator : public Component {
 
   std::string setName_;
   std::string state_;
+  // The state found for setName_ and state_ (or that there is none, as in a
+  // run without art), while the catalogue it was looked up in is unchanged:
+  // looked up by name every frame, it cost more than the rest of a frame's work.
+  mutable const AnimationState* found_ = nullptr;
+  mutable uint64_t foundGeneration_ = 0;
+  mutable bool foundValid_ = false;
   float time_ = 0;
   int frame_ = 0;
   bool eventSent_ = false;

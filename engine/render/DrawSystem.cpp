@@ -10,13 +10,20 @@
 
 namespace engine {
 
-DrawSystem::DrawSystem(std::shared_ptr<DrawBackend> backend) : backend_(std::move(backend)) {}
+DrawSystem::DrawSystem(std::shared_ptr<DrawBackend> backend) : backend_(std::move(backend)) { ++artGeneration_; }
 
 DrawSystem::~DrawSystem() {
+  ++artGeneration_;
   if (backend_) backend_->ListInvalidated();
 }
 
+void DrawSystem::SetArt(ArtManifest art) {
+  ++artGeneration_;
+  art_ = std::move(art);
+}
+
 bool DrawSystem::LoadArt(const std::string& assetsDir, std::string& error) {
+  ++artGeneration_;
   if (!art_.LoadFile(assetsDir + "/art/manifest.json", error)) {
     Log("art not loaded, sprites will not show: " + error);
     return false;
@@ -61,7 +68,7 @@ const DrawList& DrawSystem::drawList() {
 }
 
 void DrawSystem::EndFrame() {
-  if (!backend_) {
+  if (!backend_ || !drawing_) {
     listDue_ = true;
     return;
   }

@@ -3,6 +3,7 @@
 // renderer shows, sorts it by sorting layer, order and creation, and hands
 // the list to the backend (the SDL window; headless, it is built only when
 // someone asks for it).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,8 +38,12 @@ class DrawSystem : public System {
   // Loads `<assetsDir>/art/manifest.json`. Without it nothing draws; returns false with `error`.
   bool LoadArt(const std::string& assetsDir, std::string& error);
   // Replaces the catalogue (tests, tools).
-  void SetArt(ArtManifest art) { art_ = std::move(art); }
+  void SetArt(ArtManifest art);
   const ArtManifest& art() const { return art_; }
+  // Changes whenever any drawing system is made or goes or its catalogue
+  // changes: what was found in a catalogue under one value stays valid while
+  // it holds (animators keep their state's frames by it).
+  static uint64_t artGeneration() { return artGeneration_; }
 
   // Sorting layers, back to front. Default: Background, Default, Foreground, UI.
   void SetSortingLayers(std::vector<std::string> names) { layers_ = std::move(names); }
@@ -54,6 +59,10 @@ class DrawSystem : public System {
   const DrawList& drawList();
 
   void SetBackend(std::shared_ptr<DrawBackend> backend) { backend_ = std::move(backend); }
+  // Off: the frames that end leave their list to be built when asked for, as
+  // headless, and the backend draws nothing; for frames no present will show
+  // (a replay played at 4x presents one frame in four). Any time; on by default.
+  void SetDrawing(bool on) { drawing_ = on; }
   // The screen the platform shows the view on; nullptr in bare tests.
   void SetDisplay(std::shared_ptr<Display> display) { display_ = std::move(display); }
   Display* display() const { return display_.get(); }
@@ -70,10 +79,12 @@ class DrawSystem : public System {
 
   std::shared_ptr<DrawBackend> backend_;
   std::shared_ptr<Display> display_;
+  static inline uint64_t artGeneration_ = 0;
   ArtManifest art_;
   std::vector<std::string> layers_{"Background", "Default", "Foreground", "UI"};
   DrawList list_;
-  bool listDue_ = false;  // a frame ended headless and its list is not built yet
+  bool listDue_ = false;  // a frame ended undrawn and its list is not built yet
+  bool drawing_ = true;
   DrawListBuilder builder_;
 };
 

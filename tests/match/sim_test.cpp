@@ -184,7 +184,7 @@ TEST_F(SimTest, AWorkerThatStopsIsReportedAndFailsTheRun) {
     SimOptions o;
     std::string error;
     ASSERT_TRUE(ParseSimOptions({"--mode", "-2", "--matches", "5", "--jobs", "3", "--json"}, o, error)) << error;
-    // Match 4 is the second of worker 2's matches (1 and 4).
+    // Whichever worker takes match 4 stops there; the others go on.
     o.beforeMatch = [&f](int m) {
       if (m == 4) f.fault();
     };
@@ -192,9 +192,9 @@ TEST_F(SimTest, AWorkerThatStopsIsReportedAndFailsTheRun) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(RunSimMatches(o, out), 1);
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("worker 2 of 3"), std::string::npos) << said;
+    EXPECT_NE(said.find(" of 3 "), std::string::npos) << said;
     EXPECT_NE(said.find(f.reason), std::string::npos) << said;
-    EXPECT_NE(said.find("1 of its 2 matches unplayed"), std::string::npos) << said;
+    EXPECT_NE(said.find("with match 4 unplayed"), std::string::npos) << said;
     std::istringstream in(out.str());
     int lines = 0;
     for (std::string line; std::getline(in, line); ++lines) {

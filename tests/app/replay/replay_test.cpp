@@ -72,12 +72,17 @@ Played Play(const std::string& file) {
   return p;
 }
 
-// The hashes a run records in its first `frames` frames.
+// The hashes of the first match a run plays, as far as its first `frames`
+// frames go; a match the run plays after it (a rematch) is left out.
 std::vector<uint32_t> HashesOf(const std::string& script, long frames) {
   ScriptedGame game;
   std::vector<uint32_t> hashes;
+  bool firstOver = false;
   game.Run(script, frames, kMatch, [&](engine::Runtime& rt) {
-    if (auto* tape = rt.GetSystem<MatchTape>()) hashes = tape->recording().hashes;
+    const auto* tape = rt.GetSystem<MatchTape>();
+    if (!tape || firstOver) return;
+    hashes = tape->recording().hashes;
+    firstOver = tape->matchOver();
   });
   return hashes;
 }
@@ -90,50 +95,86 @@ long FirstDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>
 
 class ReplayTest : public ::testing::Test {
  protected:
-  // One recorded match for the whole suite: it is the slow part.
+  // One recorded run for the whole suite: it is the slow part. The people's
+  // taps after the first match choose a rematch from the end menu, so the
+  // run records two matches: the first, which began with the run, and the
+  // rematch, begun long after the managers started; the data folder's
+  // last.replay is the rematch's.
   static void SetUpTestSuite() {
     game_ = new ScriptedGame;
-    // The run stops as its first match ends: the people's taps on the end
-    // menu would otherwise start a rematch, and the last replay would be that.
-    testing_support::ScriptedRun run = game_->Run(PeoplesInput(), kMostFrames, kMatch, [](engine::Runtime& rt) {
-      if (auto* tape = rt.GetSystem<MatchTape>(); tape && tape->matchOver()) rt.Quit();
+    first_ = new Replay;
+    bool firstOver = false;
+    testing_support::ScriptedRun run = game_->Run(PeoplesInput(), kMostFrames, kMatch, [&](engine::Runtime& rt) {
+      const auto* tape = rt.GetSystem<MatchTape>();
+      if (firstOver || !tape || !tape->matchOver()) return;
+      *first_ = tape->recording();
+      firstOver = true;
     });
     ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_TRUE(firstOver) << "the first match should end within the run";
     std::string problem;
-    ASSERT_EQ(ReadReplay(LastPath(), "1.0.0", *(replay_ = new Replay), problem), ReplayRead::Ok) << problem;
+    ASSERT_EQ(ReadReplay(LastPath(), "1.0.0", *(rematch_ = new Replay), problem), ReplayRead::Ok) << problem;
+    ASSERT_EQ(run.Scenes(), (std::vector<std::string>{"Gameplay", "Gameplay", "StageSelect"}))
+        << "the end menu should have been left for a rematch, the rematch played to its end";
   }
   static void TearDownTestSuite() {
-    delete replay_;
+    delete first_;
+    delete rematch_;
     delete game_;
   }
   static std::string LastPath() { return (game_->dataDir() / ReplayShelf::kLastFile).string(); }
 
   static ScriptedGame* game_;
-  static Replay* replay_;
+  static Replay* first_;
+  static Replay* rematch_;
   TempDir scratch_;
 };
 
 ScriptedGame* ReplayTest::game_ = nullptr;
-Replay* ReplayTest::replay_ = nullptr;
+Replay* ReplayTest::first_ = nullptr;
+Replay* ReplayTest::rematch_ = nullptr;
 
-TEST_F(ReplayTest, ARecordedMatchOfPeopleAndComputersPlaysBackToTheSameResultAndHashes) {
-  const Replay& r = *replay_;
-  ASSERT_EQ(r.fighters.size(), 4u);
-  EXPECT_EQ(r.fighters[0].device, 0);   // key1
-  EXPECT_EQ(r.fighters[2].device, 2);   // joy1
-  EXPECT_EQ(r.fighters[1].device, -1);  // a computer player
-  EXPECT_NE(r.input.find("0 pad 1 plug Gamepad\n"), std::string::npos);
-  EXPECT_NE(r.input.find(" key down d\n"), std::string::npos);
-  // 50 steps to 60 frames, fewer in hit-stops and slow motion.
-  EXPECT_GT(r.hashes.size(), r.frameTimes.size() / 2);
-  EXPECT_LE(r.hashes.size(), r.frameTimes.size() * 5 / 6 + 1);
-  EXPECT_NE(r.result.find("\"winner\":"), std::string::npos);
-  EXPECT_EQ(r.result.find("stalled"), std::string::npos);
+TEST_F(ReplayTest, RecordedMatchesOfPeopleAndComputersPlayBackToTheSameResultAndHashes) {
+  std::string firstFile = (scratch_ / "first.replay").string();
+  WriteFile(firstFile, first_->Text());
+  struct Case {
+    const char* name;
+    const Replay& replay;
+    std::string file;
+    bool firstScene;
+  } cases[] = {{"the run's first match", *first_, firstFile, true},
+               {"the rematch, from the data folder's last.replay", *rematch_, LastPath(), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Replay& r = c.replay;
+    EXPECT_EQ(r.firstScene, c.firstScene);
+    ASSERT_EQ(r.fighters.size(), 4u);
+    EXPECT_EQ(r.fighters[0].device, 0);   // key1
+    EXPECT_EQ(r.fighters[2].device, 2);   // joy1
+    EXPECT_EQ(r.fighters[1].device, -1);  // a computer player
+    EXPECT_NE(r.input.find(" key down d\n"), std::string::npos);
+    // 50 steps to 60 frames, fewer in hit-stops and slow motion.
+    EXPECT_GT(r.hashes.size(), r.frameTimes.size() / 2);
+    EXPECT_LE(r.hashes.size(), r.frameTimes.size() * 5 / 6 + 1);
+    EXPECT_NE(r.result.find("\"winner\":"), std::string::npos);
+    EXPECT_EQ(r.result.find("stalled"), std::string::npos);
 
-  Played p = Play(LastPath());
-  EXPECT_EQ(p.status, kReplaySame) << p.err;
-  EXPECT_EQ(p.out, r.result + "\n");
-  EXPECT_EQ(p.err, "");
+    Played p = Play(c.file);
+    EXPECT_EQ(p.status, kReplaySame) << p.err;
+    EXPECT_EQ(p.out, r.result + "\n");
+    EXPECT_EQ(p.err, "");
+  }
+  // The pad was plugged before the run's first frame, and is there from the rematch's first.
+  EXPECT_NE(first_->input.find("0 pad 1 plug Gamepad\n"), std::string::npos);
+  EXPECT_NE(rematch_->input.find("0 pad 1 plug Gamepad\n"), std::string::npos);
+  EXPECT_NE(first_->seed, rematch_->seed) << "a rematch draws a seed of its own";
+}
+
+TEST_F(ReplayTest, HowLongARunWillLastChangesNothingInItsMatch) {
+  std::vector<uint32_t> shortRun = HashesOf(PeoplesInput(), 700);
+  ASSERT_GT(shortRun.size(), 500u);
+  ASSERT_LT(shortRun.size(), first_->hashes.size());
+  EXPECT_EQ(FirstDifference(first_->hashes, shortRun), 0);
 }
 
 TEST_F(ReplayTest, AChangedInputOrTuningStopsAtTheFirstStepThatDiffers) {
@@ -156,11 +197,13 @@ TEST_F(ReplayTest, AChangedInputOrTuningStopsAtTheFirstStepThatDiffers) {
         for (CharacterJson& ch : out.characters) ch.moveSpeed *= 0.9f;
         return true;
       };
-    long expected = FirstDifference(replay_->hashes, HashesOf(c.input, 700));
+    long expected = FirstDifference(first_->hashes, HashesOf(c.input, 700));
     ASSERT_GT(expected, 0);
-    Replay changed = *replay_;
+    Replay changed = *first_;
     if (!c.slowerFighters) {
-      // The replay's own input, changed as the script was: frame 1 of the match is frame 1 of the run.
+      // The replay's own input, changed as the script was: the first match
+      // began with the run, so frame 1 of the match is frame 1 of the run.
+      ASSERT_TRUE(first_->firstScene);
       changed.input += std::to_string(frame) + " key down a\n";
     }
     std::string file = (scratch_ / "changed.replay").string();
@@ -177,7 +220,7 @@ TEST_F(ReplayTest, AChangedInputOrTuningStopsAtTheFirstStepThatDiffers) {
 
 TEST_F(ReplayTest, AnotherVersionSaysSoAndADamagedFileNamesItsProblem) {
   const std::string good = ReadFile(LastPath());
-  Replay older = *replay_;
+  Replay older = *rematch_;
   older.gameVersion = "0.9.0";
   struct Case {
     const char* name;

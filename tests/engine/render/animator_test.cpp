@@ -136,4 +136,26 @@ TEST_F(AnimatorTest, UnknownSetStaysIdle) {
   EXPECT_EQ(sr->sprite, "idle");  // the sprite is left as it was
 }
 
+// The art catalogue can be replaced while an animator plays: it must follow
+// the new one (and never read the old one's states, gone with it).
+TEST_F(AnimatorTest, FollowsACatalogueReplacedWhileItPlays) {
+  anim->SetTrigger("Go");
+  Frames(1);
+  ASSERT_EQ(sr->sprite, "run0");
+  std::string json = rtest::kArtJson;
+  json.replace(json.find(R"("frames": ["run0", "run1", "run2"])"), 34, R"("frames": ["hit1", "hit0", "idle"])");
+  ArtManifest other;
+  std::string error;
+  ASSERT_TRUE(other.Parse(json, "/art", error)) << error;
+  rt.GetSystem<DrawSystem>()->SetArt(std::move(other));
+  Frames(2);
+  EXPECT_EQ(sr->sprite, "hit0");
+  rt.GetSystem<DrawSystem>()->SetArt(ArtManifest());
+  Frames(2);
+  EXPECT_EQ(sr->sprite, "hit0") << "without the set, the animator stops where it was";
+  rt.GetSystem<DrawSystem>()->SetArt(rtest::TestArt());
+  Frames(2);
+  EXPECT_EQ(sr->sprite, "run2") << "its time stood still without the set: 0.25 s in, the third frame";
+}
+
 }  // namespace

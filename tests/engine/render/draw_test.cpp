@@ -282,4 +282,24 @@ TEST_F(DrawTest, ALoadedSceneIsPreparedBeforeItsFirstFrame) {
   EXPECT_EQ(backend->prepared[1].size(), 2u);
 }
 
+TEST_F(DrawTest, FramesLeftUndrawnKeepTheirListForWhoeverAsks) {
+  auto backend = std::make_shared<RecordingBackend>();
+  draw->SetBackend(backend);
+  const ArtManifest& art = draw->art();
+  Sprite("a", "box");
+  rt.Frame(1.f / 60);
+  ASSERT_EQ(backend->draws, 1);
+  draw->SetDrawing(false);
+  Sprite("b", "corner");
+  rt.Frame(1.f / 60);
+  rt.Frame(1.f / 60);
+  EXPECT_EQ(backend->draws, 1);
+  EXPECT_EQ(RecordingBackend::Sprites(draw->drawList()),
+            (std::vector<int>{art.FindSprite("box"), art.FindSprite("corner")}));
+  draw->SetDrawing(true);
+  rt.Frame(1.f / 60);
+  EXPECT_EQ(backend->draws, 2);
+  EXPECT_EQ(backend->lastSprites.size(), 2u);
+}
+
 }  // namespace
