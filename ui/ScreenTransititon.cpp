@@ -43,6 +43,7 @@ void ScreenTransititon::Dress() {
     a->SetActive(false);
   }
   SetShown(coverBlack, false);
+  SetShown(softFace, false);
 }
 
 void ScreenTransititon::OnDestroy() { engine::ReleaseInstance(instance, *this); }
@@ -56,7 +57,10 @@ void ScreenTransititon::Close(const std::string& scene, float delay, int _type) 
   isClosed = true;
   pendingScene = scene;
   SetShown(coverBlack, type == HOWTO);
-  SetShown(face, true);
+  // Off the screen until it moves: its picture is made when it is needed.
+  SetShown(face, delay <= 0);
+  SetShown(sharpFace, false);
+  SetShown(softFace, true);
   // A match that waited for a key hid the mascot.
   SetShown(minion, true);
   SetShown(loadingText, true);
@@ -66,7 +70,11 @@ void ScreenTransititon::Close(const std::string& scene, float delay, int _type) 
   tweens.Kill(c);
   c->transform().SetPosition({COVERX, 0, 0});
   tweens.MoveX(c, 0, MOVETIME).SetDelay(delay).SetEase(engine::Ease::OutQuad).SetClock(engine::Clock::Real)
-      .OnComplete([this, scene] { OpenScene(scene); });
+      .OnUpdate([this] { SetShown(face, true); })
+      .OnComplete([this, scene] {
+        SetShown(sharpFace, true);
+        OpenScene(scene);
+      });
   if (engine::GameObject* m = minion.get()) {
     int look = engine::Random::Range(0, 9);
     if (dressMascot) dressMascot(*m, look);
@@ -81,6 +89,8 @@ void ScreenTransititon::Open() {
   auto& tweens = gameObject().runtime().tweens();
   tweens.Kill(c);
   c->transform().SetPosition({0, 0, 0});
+  SetShown(sharpFace, true);
+  SetShown(softFace, false);
   tweens.MoveX(c, -COVERX, MOVETIME).SetEase(engine::Ease::OutQuad).SetClock(engine::Clock::Real)
       .OnComplete([this] { SetShown(face, false); });
   if (engine::GameObject* m = minion.get()) tweens.Fade(m, 0, CAPTIONFADE).SetClock(engine::Clock::Real);

@@ -43,6 +43,12 @@ class ScreenTransititon : public engine::Component {
   // The cover's full-screen picture: hidden while the scene shows, so its
   // textures are released like any other picture out of use.
   engine::ObjectRef face;
+  // The sharp cover picture, and a soft one of a quarter of the pixels
+  // under it. The soft one alone slides in, while the old scene's pictures
+  // are all still held; the sharp one shows once the cover is in and has
+  // hidden them, and alone slides out.
+  engine::ObjectRef sharpFace;
+  engine::ObjectRef softFace;
   engine::ObjectRef loadingText;
   engine::ObjectRef anykeyText;
   int type = NORMAL;

@@ -47,7 +47,10 @@ void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
   // Nothing of the scene shows in the bars.
   SDL_RenderSetClipRect(renderer_, &view);
   SDL_FRect clip{box.x, box.y, box.width, box.height};
-  for (const DrawItem& it : list.items) {
+  size_t first = FirstShown(list);
+  ReleaseHidden(list, art, first);
+  for (size_t n = first; n < list.items.size(); ++n) {
+    const DrawItem& it = list.items[n];
     if (it.kind == DrawItem::Kind::Text) {
       texts_->Draw(it, box, clip);
       continue;
@@ -71,6 +74,36 @@ void SdlRenderer::Draw(const DrawList& list, const ArtManifest& art) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_->EndFrame();
+}
+
+size_t SdlRenderer::FirstShown(const DrawList& list) const {
+  if (!sprites_) return 0;
+  auto near = [](float a, float b) { return std::fabs(a - b) < 0.5f; };
+  for (size_t n = list.items.size(); n-- > 0;) {
+    const DrawItem& it = list.items[n];
+    if (it.kind == DrawItem::Kind::Text || it.sprite < 0 || it.color.a < 1 || !sprites_->opaque(it.sprite)) continue;
+    const Vec2* q = it.quad;
+    bool upright = near(q[0].y, q[1].y) && near(q[2].y, q[3].y) && near(q[0].x, q[3].x) && near(q[1].x, q[2].x);
+    float x0 = std::min(q[0].x, q[1].x), x1 = std::max(q[0].x, q[1].x);
+    float y0 = std::min(q[0].y, q[3].y), y1 = std::max(q[0].y, q[3].y);
+    if (upright && x0 <= 0.5f && y0 <= 0.5f && x1 >= kViewWidth - 0.5f &&
+        y1 >= kViewHeight - 0.5f)
+      return n;
+  }
+  return 0;
+}
+
+void SdlRenderer::ReleaseHidden(const DrawList& list, const ArtManifest& art, size_t first) {
+  int by = first > 0 ? list.items[first].sprite : -1;
+  if (by == coveredBy_) return;
+  coveredBy_ = by;
+  if (by < 0) return;
+  // The scene-change cover is in: the old scene's pictures under it will not
+  // show again, so their memory is free before the next scene's are made.
+  std::vector<int> shown;
+  for (size_t n = first; n < list.items.size(); ++n)
+    if (list.items[n].kind != DrawItem::Kind::Text && list.items[n].sprite >= 0) shown.push_back(list.items[n].sprite);
+  sprites_->ReleaseAllBut(art, shown);
 }
 
 bool SdlRenderer::ToCrop(const SpriteTextures::Crop& c, Vec2 corners[4], UvRect& uv) {

@@ -48,12 +48,18 @@ class SdlRenderer : public DrawBackend {
   SDL_Renderer* renderer_;
   // Window pixels a sprite item covers, for the whole sprite when it shows only part of it.
   static void SpritePixels(const DrawItem& it, const Letterbox& box, float& w, float& h);
+  // Index of the first item that shows: the last opaque picture over the
+  // whole view hides everything before it (0 when none does).
+  size_t FirstShown(const DrawList& list) const;
+  // Gives back the textures of the pictures a newly covering one hides.
+  void ReleaseHidden(const DrawList& list, const ArtManifest& art, size_t first);
 
   std::unique_ptr<SpriteTextures> sprites_;
   double spriteWaitMs_ = SpriteTextures::kBlocking;
   std::unique_ptr<TextRenderer> texts_;
   const DrawList* last_ = nullptr;
   const ArtManifest* lastArt_ = nullptr;
+  int coveredBy_ = -1;  // the sprite over the whole view last frame, -1 when none
 };
 
 }  // namespace engine

@@ -408,6 +408,8 @@ void SpriteTextures::Upload(Result& r) {
   e.crop = {static_cast<float>(r.x0) / r.job.width, static_cast<float>(r.y0) / r.job.height,
             static_cast<float>(r.x0 + r.w) / r.job.width, static_cast<float>(r.y0 + r.h) / r.job.height};
   e.opaque = std::all_of(r.pixels.begin(), r.pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+  // The driver holds its own copy now; this one goes before the next upload adds to the peak.
+  std::vector<uint32_t>().swap(r.pixels);
   ++rasterCount_;
 }
 

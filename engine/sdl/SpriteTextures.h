@@ -45,12 +45,13 @@ class SpriteTextures {
   static constexpr double kBackgroundUploadMs = 1.5;
   // Frames after which a picture (or an animation set) no frame drew gives its texture back.
   static constexpr long kIdleFrames = 600;
-  // A texture this large (a quarter of a 1080p view) is back after fewer: the
-  // scene-change cover or an ultra band holds megabytes it needs only now and then,
-  // and rasterising it again costs one picture, not a whole animation set.
   // How often idle textures are looked for, in frames.
   static constexpr long kSweepFrames = 120;
-  static constexpr size_t kLargeBytes = 2u << 20;
+  // A texture this large (an eighth of a 1080p view) is back after fewer: the
+  // scene-change cover, an ultra band or an announcer's word holds megabytes
+  // it needs only now and then, and rasterising it again costs one picture,
+  // not a whole animation set.
+  static constexpr size_t kLargeBytes = 1u << 20;
   static constexpr long kIdleFramesLarge = 120;
   // Frames after which a frame of a set still on screen, itself not drawn, is kept at half size.
   static constexpr long kShrinkFrames = 300;

@@ -49,7 +49,8 @@ engine::GameObject* Caption(const char* name, engine::GameObject* cover, const s
 void DressTransition(ScreenTransititon& tr) {
   engine::GameObject* cover = &tr.gameObject();
   engine::GameObject* face = WorldCanvas("CoverFace", cover, {1920, 1080}, kCoverOrder);
-  ui::Image("Cover", face, {0, 0}, {1920, 1080}, "transition_cover");
+  tr.softFace = &ui::Image("CoverSoft", face, {0, 0}, {1920, 1080}, "transition_cover_soft").gameObject();
+  tr.sharpFace = &ui::Image("Cover", face, {0, 0}, {1920, 1080}, "transition_cover").gameObject();
   ui::Image("EdgeLeft", face, {-1040, 0}, {160, 1080}, "transition_cover_edge_left");
   ui::Image("EdgeRight", face, {1040, 0}, {160, 1080}, "transition_cover_edge_right");
   engine::GameObject* board = &ui::Image("HowToBoard", face, {0, 0}, {1920, 1080}, "howto_board").gameObject();

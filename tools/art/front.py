@@ -725,6 +725,9 @@ def build(reg):
     for k, fn in enumerate((bg_far, bg_mid, bg_near)):
         ui(reg, "front_bg_%d" % k, fn(), D + "bg_%d" % k, LAYER_W, 1080)
     ui(reg, "transition_cover", cover(), D + "cover", 1920, 1080)
+    # The cover as it slides in over a match, whose pictures are all still
+    # held: a quarter of the pixels, soft but in motion, until it hides them.
+    reg.alias("transition_cover_soft", "transition_cover", raster=0.5)
     ui(reg, "transition_cover_edge_left", cover_edge(True), D + "cover_edge_left", 160, 1080, pivot=(1.0, 0.5))
     ui(reg, "transition_cover_edge_right", cover_edge(False), D + "cover_edge_right", 160, 1080, pivot=(0.0, 0.5))
     for k in range(2):

@@ -29,14 +29,17 @@ class Registry:
             self.sprites[name]["raster"] = raster
         return name
 
-    def alias(self, name, other, size=None, ui=None):
-        """A second name for an existing file (e.g. the same picture drawn smaller)."""
+    def alias(self, name, other, size=None, ui=None, raster=None):
+        """A second name for an existing file (e.g. the same picture drawn
+        smaller, or rasterised at a fraction of its pixels)."""
         e = dict(self.sprites[other])
         e["pivot"] = list(e["pivot"])
         if size is not None:
             e["size"] = [round(size[0], 3), round(size[1], 3)]
         if ui is not None:
             e["ui"] = bool(ui)
+        if raster is not None:
+            e["raster"] = raster
         self.sprites[name] = e
         return name
 

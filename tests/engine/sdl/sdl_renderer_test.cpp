@@ -41,8 +41,11 @@ class SdlRendererTest : public ::testing::Test {
     dir = temp.str();
     temp.Write("art/dot.svg",
                R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" r="5" fill="#fff"/></svg>)");
+    temp.Write("art/wall.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="9"><rect width="16" height="9" fill="#248"/></svg>)");
     temp.Write("art/manifest.json",
                R"({"sprites": {"dot": {"file": "dot.svg", "size": [1, 1]}, "lost": {"file": "lost.svg"},
+                           "wall": {"file": "wall.svg", "size": [16, 9]},
                            "soft": {"file": "dot.svg", "size": [1, 1], "raster": 0.5},
                            "blink_0": {"file": "dot.svg", "size": [1, 1]},
                            "blink_1": {"file": "dot.svg", "size": [2, 1]},
@@ -227,6 +230,51 @@ TEST_F(SdlRendererTest, ANewSceneKeepsOnlyThePicturesOfItsFirstFrameAndTheirSets
   EXPECT_NE(cache.Get(art, dot, 40, 40), nullptr);
   EXPECT_EQ(cache.textureBytes(), both);
   SetLogQuiet(false);
+}
+
+// A picture drawn over the given part of the view, in view pixels.
+DrawItem Over(int sprite, float x0, float y0, float x1, float y1, float alpha = 1) {
+  DrawItem it;
+  it.sprite = sprite;
+  it.quad[0] = {x0, y0}, it.quad[1] = {x1, y0}, it.quad[2] = {x1, y1}, it.quad[3] = {x0, y1};
+  it.color.a = alpha;
+  return it;
+}
+
+TEST_F(SdlRendererTest, AnOpaquePictureOverTheWholeViewGivesBackTheTexturesOfWhatItHides) {
+  const ArtManifest& art = draw->art();
+  int under = art.FindSprite("soft"), dot = art.FindSprite("dot"), wall = art.FindSprite("wall");
+  struct Case {
+    const char* what;
+    DrawItem cover;
+    bool hides;
+  } cases[] = {
+      {"opaque over the whole view", Over(wall, 0, 0, 1920, 1080), true},
+      {"larger than the view", Over(wall, -200, -100, 2120, 1180), true},
+      {"half transparent", Over(wall, 0, 0, 1920, 1080, 0.5f), false},
+      {"a part of the view", Over(wall, 200, 0, 2120, 1080), false},
+      {"a picture with clear pixels", Over(dot, 0, 0, 1920, 1080), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpriteTextures& cache = *backend->sprites();
+    cache.Clear();
+    DrawList list;
+    list.items = {Over(under, 100, 100, 140, 140), c.cover, Over(dot, 900, 500, 980, 580)};
+    backend->Draw(list, art);  // the cover is known to be opaque once its texture is made
+    cache.WaitIdle();
+    size_t all = cache.textureBytes();
+    backend->Draw(list, art);
+    if (c.hides)
+      EXPECT_LT(cache.textureBytes(), all);
+    else
+      EXPECT_EQ(cache.textureBytes(), all);
+    // Shown again once nothing covers it, it comes back.
+    list.items.erase(list.items.begin() + 1);
+    backend->Draw(list, art);
+    cache.WaitIdle();
+    EXPECT_EQ(cache.textureBytes(), all);
+  }
 }
 
 TEST_F(SdlRendererTest, ASoftPictureIsRasterisedAtItsFractionOfThePixels) {

@@ -61,6 +61,34 @@ TEST_F(TransitionTest, CloseCoversAfterItsDelayThenLoadsTheScene) {
   EXPECT_EQ(ScreenTransititon::instance, tr_);  // it survives the load
 }
 
+TEST_F(TransitionTest, TheSoftCoverSlidesInAndTheSharpOneShowsOnceItIsIn) {
+  // Which are switched on: the cover picture as a whole, its soft one, its sharp one.
+  auto shown = [this] {
+    return std::vector<bool>{tr_->face->activeSelf(), tr_->softFace->activeSelf(),
+                             tr_->sharpFace->activeSelf()};
+  };
+  ASSERT_TRUE(tr_->face && tr_->softFace && tr_->sharpFace);
+  tr_->Close("Next", 0.5f, ScreenTransititon::NORMAL);
+  struct Step {
+    const char* when;
+    float seconds;
+    std::vector<bool> on;
+  } steps[] = {
+      {"waiting off the screen", 0.3f, {false, true, false}},
+      {"sliding in over the old scene", 0.5f, {true, true, false}},
+      {"in, the new scene loading", 1.f, {true, true, true}},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.when);
+    Seconds(st.seconds);
+    EXPECT_EQ(shown(), st.on);
+  }
+  tr_->Open();
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, true}));
+  Seconds(1.3f);
+  EXPECT_FALSE(tr_->face->activeSelf());
+}
+
 TEST_F(TransitionTest, OpenUncoversToTheLeftAndResetsTheType) {
   tr_->Close("Next", 0, ScreenTransititon::HOWTO);
   EXPECT_EQ(tr_->type, ScreenTransititon::HOWTO);
