@@ -11,6 +11,14 @@ namespace tumbleberry {
 namespace {
 
 constexpr float kY = -498;
+// Each hint starts at kFirstX + i * kStep: its key, its pad button, then its word.
+constexpr float kFirstX = -900;
+constexpr float kStep = 560;
+constexpr float kKeyX = 32;
+constexpr float kPadX = 96;
+constexpr float kTextX = 310;
+constexpr float kTextWidth = 360;
+constexpr float kIconSize = 56;
 // The keyboard key of set 1 and the pad's face button for each hint.
 struct Hint {
   const char* key;
@@ -23,18 +31,24 @@ constexpr Hint kHints[] = {{"ui_ribbon_key_0", "ui_icon_button_4"}, {"ui_ribbon_
 BlackRibbon& BuildHintRibbon(engine::GameObject* canvas) {
   engine::GameObject* strip = &ui::Image("Ribbon", canvas, {0, kY}, {1920, 84}, "ui_ribbon").gameObject();
   auto& ribbon = strip->AddComponent<BlackRibbon>();
-  float x = -900;
   for (int i = 0; i < 2; ++i) {
-    ui::Image("Key " + std::to_string(i), strip, {x + 32, 0}, {56, 56}, kHints[i].key);
-    ui::Image("Pad " + std::to_string(i), strip, {x + 96, 0}, {56, 56}, kHints[i].pad);
-    engine::Text& t = ui::Text("Hint " + std::to_string(i), strip, {x + 310, 0}, {360, 70}, 34, true);
+    float x = kFirstX + kStep * static_cast<float>(i);
+    ui::Image("Key " + std::to_string(i), strip, {x + kKeyX, 0}, {kIconSize, kIconSize}, kHints[i].key);
+    ui::Image("Pad " + std::to_string(i), strip, {x + kPadX, 0}, {kIconSize, kIconSize}, kHints[i].pad);
+    engine::Text& t = ui::Text("Hint " + std::to_string(i), strip, {x + kTextX, 0}, {kTextWidth, 70}, 34, true);
     t.alignment = engine::TextAnchor::MiddleLeft;
     t.gameObject().AddComponent<TextComponent>();
     ribbon.texts.emplace_back(&t);
-    x += 560;
   }
   ribbon.RefreshRibbon();
   return ribbon;
+}
+
+RibbonHintArea HintArea(int hint) {
+  float x = kFirstX + kStep * static_cast<float>(hint);
+  float left = x + kKeyX - kIconSize * 0.5f;
+  float right = x + kTextX + kTextWidth * 0.5f;
+  return {{(left + right) * 0.5f, kY}, {(right - left) * 0.5f, 42}};
 }
 
 }  // namespace tumbleberry
