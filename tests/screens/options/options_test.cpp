@@ -214,10 +214,10 @@ engine::Vec2 RibbonWordStart(const std::string& hint) {
     engine::GameObject* word = rt.Find(hint);
     auto* rect = word ? word->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;
-    engine::GameObject* strip = word->transform().parent();
-    float x = word->transform().localPosition.x - rect->sizeDelta.x * 0.5f;
-    float y = word->transform().localPosition.y;
-    if (strip) x += strip->transform().localPosition.x, y += strip->transform().localPosition.y;
+    float x = -rect->sizeDelta.x * 0.5f, y = 0;
+    // Up through the ribbon to the canvas, whose middle is the view's.
+    for (engine::GameObject* o = word; o && o->transform().parent(); o = o->transform().parent())
+      x += o->transform().localPosition.x, y += o->transform().localPosition.y;
     at = {engine::kViewWidth * 0.5f + x, engine::kViewHeight * 0.5f - y};
   });
   EXPECT_EQ(run.status, 0) << run.errors;
