@@ -36,9 +36,11 @@ BlackRibbon& BuildHintRibbon(engine::GameObject* canvas) {
   pads.textXKeysOnly = kTextX - (kPadX - kKeyX);
   for (size_t i = 0; i < 2; ++i) {
     std::string n = std::to_string(i);
-    engine::GameObject* hint = ui::Object("Hint area " + n, strip, {kFirstX + kStep * static_cast<float>(i), 0}, {kStep, 84});
+    float x = kFirstX + kStep * static_cast<float>(i);
+    engine::GameObject* hint = ui::Object("Hint area " + n, strip, {x, 0}, {kStep, 84});
     ui::Image("Key " + n, hint, {kKeyX, 0}, {kIconSize, kIconSize}, kHintKeys[i]);
-    engine::GameObject* glyph = &ui::Image("Pad " + n, hint, {kPadX, 0}, {kIconSize, kIconSize}, "ui_icon_button_4").gameObject();
+    engine::GameObject* glyph =
+        &ui::Image("Pad " + n, hint, {kPadX, 0}, {kIconSize, kIconSize}, "ui_icon_button_4").gameObject();
     glyph->AddComponent<IconButton>().UseStandardArt();
     engine::Text& t = ui::Text("Hint " + n, hint, {kTextX, 0}, {kTextWidth, 70}, 34, true);
     t.alignment = engine::TextAnchor::MiddleLeft;
