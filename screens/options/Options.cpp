@@ -17,6 +17,7 @@
 #include "persist/SaveData.h"
 #include "persist/TextComponent.h"
 #include "persist/TextData.h"
+#include "screens/front/HintRibbon.h"
 #include "screens/options/OptionContent.h"
 #include "ui/BlackRibbon.h"
 #include "ui/MenuInput.h"
@@ -544,8 +545,9 @@ void Options::ReadPointer() {
       if (currentSetting != row) HoverSetting(row);
       return;
     }
-    // The ribbon's back hint.
-    if (Inside(at, {-470, -498}, {200, 42})) return OnBackClick();
+    // The ribbon's back hint, where the ribbon lays it out.
+    RibbonHintArea back = HintArea(1);
+    if (Inside(at, back.centre, back.half)) return OnBackClick();
   }
 }
 

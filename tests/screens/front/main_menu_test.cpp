@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Image.h"
 #include "engine/store/PreferenceStore.h"
 #include "persist/SaveData.h"
 #include "screens/front/MainMenu.h"
@@ -161,3 +162,30 @@ TEST(MainMenu, EscapeQuitsAtOnce) {
 }
 
 }  // namespace
+
+TEST(MainMenu, TheRibbonShowsPadButtonsOnlyWhileAPadIsInAndInItsFamilysLook) {
+  struct Case {
+    const char* script;
+    bool shown;
+    const char* confirmSprite;  // when shown
+  } cases[] = {{"", false, ""},
+               {"0 pad 1 plug\n", true, "ui_icon_button_4"},
+               {"0 pad 1 plug Wireless Controller\n", true, "ui_icon_button_5"},
+               {"0 pad 1 plug\n60 pad 1 unplug\n", false, ""}};
+  for (const Case& c : cases) {
+    ScriptedGame game;
+    bool shown = false;
+    std::string sprite;
+    ScriptedRun run = game.Run(c.script, 90, kAtMenu, [&](engine::Runtime& rt) {
+      engine::GameObject* pad = rt.Find("Pad 0");
+      shown = pad && pad->activeSelf();
+      auto* img = pad ? pad->GetComponent<engine::Image>() : nullptr;
+      sprite = img ? img->sprite : "";
+    });
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(shown, c.shown) << c.script;
+    if (c.shown) {
+      EXPECT_EQ(sprite, c.confirmSprite) << c.script;
+    }
+  }
+}

@@ -7,6 +7,8 @@
 
 #include "audio/SoundManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/Screen.h"
 #include "engine/store/PreferenceStore.h"
 #include "persist/SaveData.h"
@@ -203,3 +205,39 @@ TEST(Options, SettingsSurviveARestart) {
 }
 
 }  // namespace
+
+// Where a ribbon hint's word begins, in view units, as the screen laid it out.
+engine::Vec2 RibbonWordStart(const std::string& hint) {
+  ScriptedGame game;
+  engine::Vec2 at{-1, -1};
+  ScriptedRun run = game.Run("", 130, kAtOptions, [&](engine::Runtime& rt) {
+    engine::GameObject* word = rt.Find(hint);
+    auto* rect = word ? word->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    float x = -rect->sizeDelta.x * 0.5f, y = 0;
+    // Up through the ribbon to the canvas, whose middle is the view's.
+    for (engine::GameObject* o = word; o && o->transform().parent(); o = o->transform().parent())
+      x += o->transform().localPosition.x, y += o->transform().localPosition.y;
+    at = {engine::kViewWidth * 0.5f + x, engine::kViewHeight * 0.5f - y};
+  });
+  EXPECT_EQ(run.status, 0) << run.errors;
+  return at;
+}
+
+TEST(Options, AClickOnTheRibbonsBackWordGoesBackAndOneOnConfirmDoesNot) {
+  struct Case {
+    const char* hint;
+    bool leaves;
+  } cases[] = {{"Hint 1", true}, {"Hint 0", false}};
+  for (const Case& c : cases) {
+    engine::Vec2 word = RibbonWordStart(c.hint);
+    ASSERT_GT(word.x, 0) << c.hint;
+    // Well inside the word's first letters.
+    std::string tap = "150 tap " + std::to_string(static_cast<int>(word.x + 30)) + " " +
+                      std::to_string(static_cast<int>(word.y)) + "\n";
+    ScriptedGame game;
+    ScriptedRun run = game.Run(tap, 300, kAtOptions);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.FrameOf("MainMenu") > 0, c.leaves) << c.hint << " at " << tap;
+  }
+}
