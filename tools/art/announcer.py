@@ -104,7 +104,10 @@ def build(reg):
         doc = text_pic(s, w, h, top, bottom, shadow, outline_only=(t == 10))
         reg.sprite("fancy_text_%d" % t, doc, "announcer/text_%d" % t, (w, h))
     reg.sprite("fancy_smash", smash_overlay(), "announcer/smash", (26, 12))
-    reg.sprite("fancy_strike_1", strike_overlay(PURPLE, "#3a0a52"), "announcer/strike_1", (44, 12))
-    reg.sprite("fancy_strike_2", strike_overlay(YELLOW, "#6a4a00"), "announcer/strike_2", (44, 12))
+    # The strike banner spans most of the view and comes as the round ends,
+    # on top of everything the match holds; it shows for a second and fades,
+    # and its thick outlined letters look the same from a quarter of the pixels.
+    reg.sprite("fancy_strike_1", strike_overlay(PURPLE, "#3a0a52"), "announcer/strike_1", (44, 12), raster=0.5)
+    reg.sprite("fancy_strike_2", strike_overlay(YELLOW, "#6a4a00"), "announcer/strike_2", (44, 12), raster=0.5)
     reg.sprite("fancy_time", time_overlay(), "announcer/time", (26, 10))
     reg.sprite("fancy_tie", tie_overlay(), "announcer/tie", (22, 10))
