@@ -149,6 +149,12 @@ void Gallery::moveCursor() {
     c->transform().localPosition.x = slot->transform().localPosition.x;
     c->transform().localPosition.y = slot->transform().localPosition.y;
   }
+  RefreshConfirmHint();
+}
+
+void Gallery::RefreshConfirmHint() {
+  if (engine::GameObject* hint = confirmHint.get())
+    hint->SetActive(isViewMode || StateOf(grid.galleryIndex) != GalleryData::LOCKED);
 }
 
 void Gallery::turnPage(bool next) {
@@ -301,6 +307,7 @@ void Gallery::showImages() {
   if (engine::Text* hint = uiViewConfirm.get()) hint->text = ButtonText(5, "SHOW / HIDE");
   if (engine::GameObject* white = whiteBG.get()) setup::Fade(white, 1, kSwapTime, 0);
   isViewMode = true;
+  RefreshConfirmHint();
   if (engine::GameObject* g = galleryObject.get()) g->SetActive(false);
   if (engine::GameObject* v = viewObject.get()) v->SetActive(true);
 }

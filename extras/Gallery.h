@@ -53,6 +53,8 @@ class Gallery : public Screen {
   engine::Ref<engine::Text> title;
   engine::Ref<engine::Text> author;
   engine::Ref<engine::Text> uiViewConfirm;
+  // The ribbon's confirm hint with its keys: hidden on a locked picture, which cannot be opened.
+  engine::ObjectRef confirmHint;
   engine::ObjectRef blackLine;
   TapTargets taps;
 
@@ -102,6 +104,7 @@ class Gallery : public Screen {
  private:
   void Confirm();
   void RefreshShoulderHints();
+  void RefreshConfirmHint();
   void SetState(int picture, int state);
   void Pace();
 };

@@ -118,6 +118,7 @@ void BuildGalleryScene(engine::Runtime& rt) {
   GameObject* ribbon = setup::HintRibbon(
       canvas, screen.taps, [&screen] { screen.OnConfirmClick(); }, [&screen] { screen.OnBackClick(); }, false);
   if (auto* br = ribbon->GetComponent<BlackRibbon>(); br && !br->texts.empty()) screen.uiViewConfirm = br->texts[0];
+  screen.confirmHint = ribbon->transform().Find("Confirm");
   // The viewer's confirm hint is the longest the ribbon carries ("AFFICHER/MASQUER"):
   // the back hint stands further right so that it never runs into its key.
   if (engine::GameObject* backHint = ribbon->transform().Find("Back")) backHint->transform().localPosition.x = kBackHintX;

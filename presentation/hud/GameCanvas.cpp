@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "match/Character.h"
 #include "match/Gameplay.h"
@@ -149,11 +150,23 @@ const std::string& GameCanvas::timerText() const { return timerText_; }
 void GameCanvas::ShowEndMenu() {
   endMenuActive = true;
   SyncMenu();
+  FitPanelToRows();
   HoverSetting(REMATCH);
   Invoke("ShowItems", ITEMSDELAY, [this] {
     for (int i = REMATCH; i <= MAINMENU; ++i) SetShown(endMenus[static_cast<size_t>(i)].get(), !menu.items[static_cast<size_t>(i)].hidden);
     SetShown(keepReplayMenu.get(), !menu.items[KEEPREPLAY].hidden);
   }, engine::Clock::Real);
+}
+
+void GameCanvas::FitPanelToRows() {
+  Gameplay* g = game.get();
+  engine::GameObject* box = g ? g->box.get() : nullptr;
+  auto* panel = box ? box->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!panel) return;
+  // Lengthened downwards only: the top row keeps its place under the frame.
+  float extra = menu.items[KEEPREPLAY].hidden ? 0 : KEEPROWPANELH;
+  panel->size = {MENUPANELW, MENUPANELH + extra};
+  box->transform().localPosition.y = -extra / 2;
 }
 
 void GameCanvas::CloseEndMenu() {

@@ -36,6 +36,12 @@ class GameCanvas : public engine::Component {
   // Under the end menu's items: keeps the match's replay under a name.
   static constexpr int KEEPREPLAY = 4;
   static constexpr float ITEMSDELAY = 0.3f;
+  // The menu's panel in world units: wide and low enough for three items or a
+  // two-line quote. Under a KEEP REPLAY row it reaches this much lower, which
+  // gives that row the margin to the frame that the rows above it have.
+  static constexpr float MENUPANELW = 26;
+  static constexpr float MENUPANELH = 10;
+  static constexpr float KEEPROWPANELH = 1.4f;
   // Keeps the last match's replay; false when it could not. Set by the app,
   // which knows where replays live; without it the row is not offered.
   static inline std::function<bool()> keepReplay;
@@ -120,6 +126,7 @@ class GameCanvas : public engine::Component {
  private:
   // Points the menu at the items the scene built; STAGESELECT is hidden in arcade mode.
   void SyncMenu();
+  void FitPanelToRows();
   void Leave(int item);
   void KeepReplay();
   void LeaveStory();

@@ -15,6 +15,7 @@
 #include "presentation/ArtNames.h"
 #include "presentation/background/BgUltra.h"
 #include "presentation/vfx/FancyText.h"
+#include "presentation/hud/GameCanvas.h"
 #include "presentation/hud/LabelRound.h"
 #include "presentation/MatchLook.h"
 #include "presentation/hud/PlayerPointer.h"
@@ -57,8 +58,7 @@ LabelRound& MakeCaption(engine::Runtime& rt, const char* name, Vec3 rest, std::v
 GameObject* MakeMenuPanel(engine::Runtime& rt) {
   GameObject* box = rt.CreateObject("MenuPanel");
   auto& sr = AddSprite(*box, art::kMenuPanel, MatchLayers::FRONT, MatchLayers::PANEL);
-  // Wide and low enough for three menu items or a two-line quote near the bottom.
-  sr.size = {26, 10};
+  sr.size = {GameCanvas::MENUPANELW, GameCanvas::MENUPANELH};
   box->SetActive(false);
   return box;
 }

@@ -26,6 +26,10 @@ constexpr float kArrowGap = 190;
 // The knob's x at a full volume: the slider track's pivot, 0.872 along its 196 pixels.
 constexpr float kFullKnobX = kValueX + (0.872f - 0.5f) * 196;
 constexpr float kRowFont = 40;
+// A language's name is drawn on its picture with the letters' middle 5/150 above
+// the picture's, and the text values' letters sit a pixel below their row's middle:
+// the picture goes this much lower so that its name lines up with them (measured on screen).
+constexpr float kLanguageNameDrop = 3.5f;
 
 engine::Text& Label(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size,
                     float font) {
@@ -99,9 +103,10 @@ void BuildOptionsScene(engine::Runtime& rt) {
       case Options::LANGUAGE:
         // The offered languages, then Arabic, which the text layer knows but the row does not offer.
         for (const char* code : Options::languageID)
-          oc.LanguageValues.emplace_back(Pic(std::string("Language ") + code, row, {kValueX, y}, {288, 68},
-                                             std::string("ui_language_") + code));
-        oc.LanguageValues.emplace_back(Pic("Language ar", row, {kValueX, y}, {288, 68}, "ui_language_ar"));
+          oc.LanguageValues.emplace_back(Pic(std::string("Language ") + code, row, {kValueX, y - kLanguageNameDrop},
+                                             {288, 68}, std::string("ui_language_") + code));
+        oc.LanguageValues.emplace_back(
+            Pic("Language ar", row, {kValueX, y - kLanguageNameDrop}, {288, 68}, "ui_language_ar"));
         break;
       default:
         break;

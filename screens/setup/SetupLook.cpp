@@ -89,6 +89,8 @@ engine::GameObject* HintRibbon(engine::GameObject* canvas, TapTargets& taps, std
     if (pair) ui::Image("Icon2", hint, {-84, 0}, {56, 56}, "ui_value_arrow_right");
     engine::Text& t = Label("Text", hint, {pair ? pads.textXWithPad : pads.textXKeysOnly, 0}, {240, 70}, h.text, 34);
     t.alignment = engine::TextAnchor::MiddleLeft;
+    // The ribbon's words are in the story face on every screen that has one.
+    if (TextData* td = TextData::instance) t.font = td->currentStoryFont;
     br.texts.emplace_back(&t);
     if (pair) continue;
     size_t which = std::string(h.name) == "Confirm" ? 0 : 1;

@@ -115,6 +115,27 @@ TEST_F(GalleryTest, ConfirmOnALockedPictureOnlyPlaysTheBackSound) {
   EXPECT_EQ(stats(), (std::vector<int>{N, L, N}));
 }
 
+TEST_F(GalleryTest, TheConfirmHintIsOfferedOnlyWhereConfirmOpensAPicture) {
+  Open({N, L, S});
+  auto hintShown = [this] { return screen().confirmHint.get()->activeSelf(); };
+  EXPECT_TRUE(hintShown()) << "new picture";
+  Tap(engine::Key::D);
+  EXPECT_FALSE(hintShown()) << "locked picture";
+  Tap(engine::Key::D);
+  EXPECT_TRUE(hintShown()) << "seen picture";
+  TapAt({screen().frames[1].get()->transform().localPosition.x,
+         screen().frames[1].get()->transform().localPosition.y});  // a tap chooses the locked one again
+  ASSERT_EQ(screen().galleryIndex(), 1);
+  EXPECT_FALSE(hintShown());
+  Tap(engine::Key::A);
+  Tap(engine::Key::K);
+  ASSERT_TRUE(screen().isViewMode);
+  EXPECT_TRUE(hintShown()) << "the viewer shows and hides its overlay";
+  Tap(engine::Key::L);
+  Tap(engine::Key::D);
+  EXPECT_FALSE(hintShown()) << "back in the grid, on the locked picture";
+}
+
 TEST_F(GalleryTest, TheViewerStepsOverLockedPicturesAndWraps) {
   std::vector<int> states(15, L);
   states[0] = N;

@@ -104,6 +104,43 @@ TEST_F(MatchLookTest, APauseDimsTheArenaAndATapOnResumeGoesBackToTheRound) {
   EXPECT_FALSE(menu.dim.get()->activeSelf());
 }
 
+// The panel behind the menu keeps the same margin under its last row as over
+// its first, with and without the KEEP REPLAY row under the three items.
+TEST_F(MatchLookTest, TheMenuPanelLeavesTheLastRowTheMarginOfTheFirst) {
+  Humans(0, 1);
+  Gameplay& g = Active(Gameplay::CLASSIC);
+  GameCanvas& cv = *g.canvas;
+  engine::GameObject* box = g.box.get();
+  ASSERT_TRUE(box);
+  // Canvas pixels; the canvas and the world are both centred on the screen.
+  auto panelEdge = [box](float side) {
+    float h = box->GetComponent<engine::SpriteRenderer>()->size.y;
+    return (box->transform().position().y + side * h / 2) * engine::kViewPixelsPerUnit;
+  };
+  auto rowEdge = [](engine::GameObject* row, float side) {
+    return row->transform().localPosition.y + side * row->GetComponent<engine::RectTransform>()->size().y / 2;
+  };
+  engine::GameObject* first = cv.endMenus[GameCanvas::REMATCH].get();
+
+  g.Pause();
+  Seconds(0.5f);
+  ASSERT_FALSE(cv.keepReplayMenu.get()->activeSelf());
+  float topMargin = panelEdge(1) - rowEdge(first, 1);
+  EXPECT_NEAR(rowEdge(cv.endMenus[GameCanvas::MAINMENU].get(), -1) - panelEdge(-1), topMargin, 1) << "the pause";
+  g.OnPauseClick();
+  Seconds(0.5f);
+
+  GameCanvas::keepReplay = [] { return true; };
+  g.isGameOver = true;
+  g.ShowEndMenu();
+  Seconds(1);
+  engine::GameObject* keep = cv.keepReplayMenu.get();
+  ASSERT_TRUE(keep->activeSelf());
+  EXPECT_NEAR(panelEdge(1) - rowEdge(first, 1), topMargin, 1) << "the first row stays where it was";
+  EXPECT_GE(rowEdge(keep, -1) - panelEdge(-1), topMargin) << "the end menu with its keep row";
+  GameCanvas::keepReplay = nullptr;
+}
+
 // The arrow points at the chosen item from the side a line of the language
 // begins on, and RESUME, a touch button under the panel, never looks chosen.
 TEST_F(MatchLookTest, ThePauseArrowFacesTheChosenItemFromTheLanguagesSide) {
