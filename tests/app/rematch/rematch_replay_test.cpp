@@ -11,9 +11,8 @@
 #include "app/Replay.h"
 #include "app/ReplayRun.h"
 #include "app/ReplayShelf.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/res/Resources.h"
+#include "tests/support/PlayReplay.h"
 #include "tests/support/ScriptedGame.h"
 
 using testing_support::ScriptedGame;
@@ -50,13 +49,9 @@ TEST(RematchReplay, ARematchPlaysBackThoughItsRunHadPlayedBefore) {
   EXPECT_FALSE(rematch.firstScene);
   EXPECT_GT(rematch.clocks.frameCount, 1000);
 
-  engine::Resources::SetRoot(TB_SOURCE_ASSETS);
-  engine::SetLogQuiet(true);
-  std::ostringstream out, err;
-  int status = RunReplay({file}, out, err);
-  engine::SetLogQuiet(false);
-  EXPECT_EQ(status, kReplaySame) << err.str();
-  EXPECT_EQ(out.str(), rematch.result + "\n");
+  testing_support::Played p = testing_support::PlayReplay(file);
+  EXPECT_EQ(p.status, kReplaySame) << p.err;
+  EXPECT_EQ(p.out, rematch.result + "\n");
 }
 
 }  // namespace

@@ -12,9 +12,8 @@
 #include "app/MatchTape.h"
 #include "app/Replay.h"
 #include "app/ReplayRun.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/res/Resources.h"
+#include "tests/support/PlayReplay.h"
 #include "tests/support/ScriptedGame.h"
 #include "tests/support/TempDir.h"
 
@@ -80,13 +79,9 @@ TEST(ArenaReplay, EveryArenaAndLayoutPlaysBackToTheSameResultAndHashes) {
     TempDir dir;
     std::string file = (dir / "match.replay").string();
     std::ofstream(file, std::ios::binary) << recorded.Text();
-    engine::Resources::SetRoot(TB_SOURCE_ASSETS);
-    engine::SetLogQuiet(true);
-    std::ostringstream out, err;
-    int status = RunReplay({file}, out, err);
-    engine::SetLogQuiet(false);
-    EXPECT_EQ(status, kReplaySame) << err.str();
-    EXPECT_EQ(out.str(), recorded.result + "\n");
+    testing_support::Played p = testing_support::PlayReplay(file);
+    EXPECT_EQ(p.status, kReplaySame) << p.err;
+    EXPECT_EQ(p.out, recorded.result + "\n");
     const nlohmann::json line = nlohmann::json::parse(recorded.result);
     for (const auto& [fighter, uses] : line.at("ultras").items()) ultras += uses.get<int>();
   }

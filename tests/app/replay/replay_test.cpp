@@ -14,12 +14,13 @@
 #include "app/ReplayRun.h"
 #include "app/ReplayShelf.h"
 #include "data/GameData.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/res/Resources.h"
+#include "tests/support/PlayReplay.h"
 #include "tests/support/ScriptedGame.h"
 #include "tests/support/TempDir.h"
 
+using testing_support::Played;
+using testing_support::PlayReplay;
 using testing_support::ScriptedGame;
 using testing_support::TempDir;
 using namespace tumbleberry;
@@ -54,23 +55,6 @@ std::string ReadFile(const std::filesystem::path& p) {
 }
 
 void WriteFile(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-struct Played {
-  int status = 0;
-  std::string out, err;
-};
-
-Played Play(const std::string& file) {
-  engine::Resources::SetRoot(TB_SOURCE_ASSETS);
-  engine::SetLogQuiet(true);
-  std::ostringstream out, err;
-  Played p;
-  p.status = RunReplay({file}, out, err);
-  engine::SetLogQuiet(false);
-  p.out = out.str();
-  p.err = err.str();
-  return p;
-}
 
 // The hashes of the first match a run plays, as far as its first `frames`
 // frames go; a match the run plays after it (a rematch) is left out.
@@ -159,7 +143,7 @@ TEST_F(ReplayTest, RecordedMatchesOfPeopleAndComputersPlayBackToTheSameResultAnd
     EXPECT_NE(r.result.find("\"winner\":"), std::string::npos);
     EXPECT_EQ(r.result.find("stalled"), std::string::npos);
 
-    Played p = Play(c.file);
+    Played p = PlayReplay(c.file);
     EXPECT_EQ(p.status, kReplaySame) << p.err;
     EXPECT_EQ(p.out, r.result + "\n");
     EXPECT_EQ(p.err, "");
@@ -208,7 +192,7 @@ TEST_F(ReplayTest, AChangedInputOrTuningStopsAtTheFirstStepThatDiffers) {
     }
     std::string file = (scratch_ / "changed.replay").string();
     WriteFile(file, changed.Text());
-    Played p = Play(file);
+    Played p = PlayReplay(file);
     GameData::loader = previous;
     EXPECT_EQ(p.status, kReplayDiffers) << p.err;
     EXPECT_NE(p.err.find(file + ": the match differs from its recording at step " + std::to_string(expected) + " "),
@@ -241,12 +225,12 @@ TEST_F(ReplayTest, AnotherVersionSaysSoAndADamagedFileNamesItsProblem) {
     SCOPED_TRACE(c.name);
     std::string file = (scratch_ / "bad.replay").string();
     WriteFile(file, c.text);
-    Played p = Play(file);
+    Played p = PlayReplay(file);
     EXPECT_EQ(p.status, c.status);
     EXPECT_EQ(p.err.rfind(file + ": " + c.message, 0), 0u) << p.err;
     EXPECT_EQ(p.out, "");
   }
-  Played missing = Play((scratch_ / "none.replay").string());
+  Played missing = PlayReplay((scratch_ / "none.replay").string());
   EXPECT_EQ(missing.status, kReplayUnreadable);
   EXPECT_EQ(missing.err, (scratch_ / "none.replay").string() + ": no such file\n");
 }

@@ -3,7 +3,6 @@
 // story scenes built as the game builds them, every other scene a marker
 // that records its load, and an arcade run set up as character select
 // leaves it.
-#include <map>
 #include <string>
 
 #include "data/GameData.h"
@@ -15,27 +14,17 @@
 #include "screens/arcade/Continue.h"
 #include "screens/arcade/Story.h"
 #include "screens/front/BootScene.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace arcade_test {
 
-class ArcadeTest : public testing_support::GameTest {
+class ArcadeTest : public testing_support::ScreenTest {
  protected:
   ArcadeTest() {
-    auto reg = [this](const char* name, void (*build)(engine::Runtime&)) {
-      rt_.scenes().Register(name, [build](engine::Runtime& r) {
-        tumbleberry::CreatePersistentManagers(r);
-        build(r);
-      });
-    };
-    reg("ArcadeEnemy", tumbleberry::BuildArcadeEnemy);
-    reg("Continue", tumbleberry::BuildContinue);
-    reg("Story", tumbleberry::BuildStory);
-    for (const char* s : {"MainMenu", "Gameplay"})
-      rt_.scenes().Register(s, [this, s](engine::Runtime& r) {
-        tumbleberry::CreatePersistentManagers(r);
-        ++loads_[s];
-      });
+    RegisterScreen("ArcadeEnemy", tumbleberry::BuildArcadeEnemy);
+    RegisterScreen("Continue", tumbleberry::BuildContinue);
+    RegisterScreen("Story", tumbleberry::BuildStory);
+    RegisterStandIns({"MainMenu", "Gameplay"});
   }
 
   // A new run with `fighter`, as character select starts it.
@@ -58,16 +47,6 @@ class ArcadeTest : public testing_support::GameTest {
     input_->SetKey(key, false);
     Frames(1);
   }
-  tumbleberry::GameData& gd() { return *tumbleberry::GameData::instance; }
-  std::string active() { return rt_.scenes().activeName(); }
-  template <class T>
-  T& ScreenOf() {
-    T* s = rt_.FindObjectOfType<T>();
-    EXPECT_NE(s, nullptr);
-    return *s;
-  }
-
-  std::map<std::string, int> loads_;
 };
 
 }  // namespace arcade_test

@@ -2,7 +2,6 @@
 // The set-up screens in a runtime of their own: the three screens built as
 // the game builds them, every other scene a marker that records its load,
 // and helpers to press the keyboard sets' keys.
-#include <map>
 #include <string>
 
 #include "data/Constant.h"
@@ -16,27 +15,17 @@
 #include "screens/setup/BattleSettings.h"
 #include "screens/setup/StageSelect.h"
 #include "screens/setup/TeamSelect.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace setup_test {
 
-class SetupTest : public testing_support::GameTest {
+class SetupTest : public testing_support::ScreenTest {
  protected:
   SetupTest() {
-    auto reg = [this](const char* name, void (*build)(engine::Runtime&)) {
-      rt_.scenes().Register(name, [build](engine::Runtime& r) {
-        tumbleberry::CreatePersistentManagers(r);
-        build(r);
-      });
-    };
-    reg("BattleSettings", tumbleberry::BuildBattleSettings);
-    reg("StageSelect", tumbleberry::BuildStageSelect);
-    reg("TeamSelect", tumbleberry::BuildTeamSelect);
-    for (const char* s : {"MainMenu", "Title", "CharSelect", "Gameplay"})
-      rt_.scenes().Register(s, [this, s](engine::Runtime& r) {
-        tumbleberry::CreatePersistentManagers(r);
-        ++loads_[s];
-      });
+    RegisterScreen("BattleSettings", tumbleberry::BuildBattleSettings);
+    RegisterScreen("StageSelect", tumbleberry::BuildStageSelect);
+    RegisterScreen("TeamSelect", tumbleberry::BuildTeamSelect);
+    RegisterStandIns({"MainMenu", "Title", "CharSelect", "Gameplay"});
   }
   ~SetupTest() override {
     tumbleberry::Constant::EXPOMODE = false;
@@ -57,16 +46,6 @@ class SetupTest : public testing_support::GameTest {
     input_->SetKey(key, false);
     Seconds(after);
   }
-  tumbleberry::GameData& gd() { return *tumbleberry::GameData::instance; }
-  std::string active() { return rt_.scenes().activeName(); }
-  template <class T>
-  T& ScreenOf() {
-    T* s = rt_.FindObjectOfType<T>();
-    EXPECT_NE(s, nullptr);
-    return *s;
-  }
-
-  std::map<std::string, int> loads_;
 };
 
 }  // namespace setup_test

@@ -39,15 +39,8 @@ constexpr int VORDAK = 2, MIPSY = 3, TAVIK = 4, BRASKO = 8;
 class CharSelectTest : public SetupTest {
  protected:
   CharSelectTest() {
-    rt_.scenes().Register("CharSelect", [](engine::Runtime& r) {
-      tumbleberry::CreatePersistentManagers(r);
-      tumbleberry::BuildCharSelect(r);
-    });
-    for (const char* s : {"ArcadeEnemy", "StageSelect", "TeamSelect"})
-      rt_.scenes().Register(s, [this, s](engine::Runtime& r) {
-        tumbleberry::CreatePersistentManagers(r);
-        ++loads_[s];
-      });
+    RegisterScreen("CharSelect", tumbleberry::BuildCharSelect);
+    RegisterStandIns({"ArcadeEnemy", "StageSelect", "TeamSelect"});
   }
 
   // Teams as team select leaves them: `purple` and `yellow` list "k1", "k2"
