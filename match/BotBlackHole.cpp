@@ -20,7 +20,7 @@ constexpr int FELISE = 9;
 constexpr float kFullRage = 50;
 constexpr float kArenaMidY = -1.9f;
 // Where she keeps goal: this far out from her own goal, on the arena's centre line.
-constexpr float kKeeperDepth = 7;
+constexpr float kKeeperDepth = 9;
 // Close enough to that spot to open the hole there.
 constexpr float kAtSpot = 2;
 // She walks back to the spot only while the ball is this far beyond the
