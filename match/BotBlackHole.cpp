@@ -26,6 +26,9 @@ constexpr float kAtSpot = 2;
 // She walks back to the spot only while the ball is this far beyond the
 // hole's edge, ahead of her and in the other half; nearer, she plays it.
 constexpr float kBallClearOfHole = 2;
+// She opens it only with the ball at least this far beyond its edge, so
+// that it does not hold the ball at once.
+constexpr float kBallClearToOpen = 1;
 // With the hole open she stays this far beyond its edge, so a swing of hers
 // never starts inside it.
 constexpr float kForwardOfHole = 2;
@@ -89,7 +92,7 @@ int Bot::BlackHoleUltra() {
   const int s = Side();
   if (!WantsBlackHole()) return TreeNode::FAILURE;
   bool atSpot = Distance(charPos, KeeperSpot()) < kAtSpot;
-  bool ballClear = (ballPos.x - charPos.x) * s > BlackHoleRadius() + 1;
+  bool ballClear = (ballPos.x - charPos.x) * s > BlackHoleRadius() + kBallClearToOpen;
   if (!atSpot || !ballClear) return TreeNode::FAILURE;
   // Another hole of a running ultra is asked for at once; the first one
   // starts at the bot's usual chances.
