@@ -20,8 +20,6 @@ constexpr int GRUMOLD = 5;
 constexpr int SENNO = 6;
 constexpr int LIRRA = 7;
 constexpr int FELISE = 9;
-// How far the ball must be before FELISE's bot starts her ultra.
-constexpr float kFeliseStartDistance = 6;
 constexpr float kFullRage = 50;
 
 // A fresh uniform draw from 0 to 99; a chance p "beats" it when p > r.
@@ -114,7 +112,7 @@ int Bot::IsBallInRange() {
     success = early || bot_view::IsBallInRange(chara) || bot_view::IsBallInRange(copy);
   } else {
     bool early = SwingMeetsBall({charPos, charPos});
-    success = early || bot_view::IsBallInRange(chara);
+    success = (early || bot_view::IsBallInRange(chara)) && !BallInOwnBlackHole();
   }
   if (!success) return TreeNode::FAILURE;
   inputH = inputV = 0;
@@ -191,6 +189,10 @@ int Bot::SetDir() {
     return TreeNode::FAILURE;
   }
   inputH = inputV = 0;
+  if (SteerForBlackHole()) {
+    setDirCounter = setDirDelay;
+    return TreeNode::SUCCESS;
+  }
   if (UsesUltraOf(chara, TAVIK) && bot_view::IsUltra(chara) && bot_view::Doppelganger(chara)) {
     engine::Vec2 doppel = bot_view::Pos(bot_view::Doppelganger(chara));
     if (Distance(doppel, ballPos) < Distance(charPos, ballPos)) {
@@ -225,6 +227,7 @@ int Bot::SetDir() {
   else if (-e > 0 && Beats(-e * (level + 8)))
     inputV = 1;
   if (tavikDoppelIsCloser) inputV = -inputV;
+  KeepOutOfBlackHole();
   setDirCounter = setDirDelay;
   return TreeNode::SUCCESS;
 }
@@ -246,6 +249,10 @@ int Bot::SetDir2() {
     return TreeNode::FAILURE;
   }
   inputH = inputV = 0;
+  if (SteerForBlackHole()) {
+    setDirCounter = setDirDelay;
+    return TreeNode::SUCCESS;
+  }
   float b = (partnerPos.x - charPos.x) * s;
   if (b > 2) {
     role = DEFENDER;
@@ -272,6 +279,7 @@ int Bot::SetDir2() {
     else if (-e > 0 && Beats(-10 * e))
       inputV = 1;
   }
+  KeepOutOfBlackHole();
   setDirCounter = setDirDelay;
   return TreeNode::SUCCESS;
 }
@@ -319,21 +327,13 @@ int Bot::Ultra() {
       return TreeNode::SUCCESS;
     }
   }
-  // FELISE asks for no extra holes: each one freezes her in the rage pose
-  // while the ball is at hand, and the hole slows her own shots as much as
-  // the enemy's, so the simulator found every such request a loss.
+  if (UsesUltraOf(chara, FELISE)) return BlackHoleUltra();
   if (bot_view::Rage(chara) != kFullRage || !Beats(reflex) || !Beats(ultraChance)) return TreeNode::FAILURE;
   feliseBlackholeDelay = 0;
   if (UsesUltraOf(chara, LIRRA)) {
     if ((ballPos.x - charPos.x) * s <= 2) return TreeNode::FAILURE;
     lirraBookwallPos = fighter;
   }
-  // FELISE starts hers only while the ball flies off toward the other side,
-  // well away from her: the rage pose and the hole at her feet then cost her
-  // no swing, and she has the whole ultra to smash with. Started with the
-  // ball at hand, the simulator found it worth less than no ultra at all.
-  if (UsesUltraOf(chara, FELISE) && (ballVelo.x * s < 0 || Distance(charPos, ballPos) <= kFeliseStartDistance))
-    return TreeNode::FAILURE;
   ultra = true;
   return TreeNode::SUCCESS;
 }

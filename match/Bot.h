@@ -73,6 +73,16 @@ class Bot {
   bool SwingMeetsBall(std::array<engine::Vec2, 2> bodies);
   void AttackerMoveX();
   void DefenderMoveX();
+  // FELISE's black hole (her own, or one borrowed by KORVAN), opened in
+  // front of her own goal: the ultra leaf, the walk back to open it, and
+  // staying forward of it while it is open.
+  int BlackHoleUltra();
+  bool SteerForBlackHole();
+  void KeepOutOfBlackHole();
+  bool BallInOwnBlackHole() const;
+  bool WantsBlackHole() const;
+  engine::Vec2 KeeperSpot() const;
+  float BlackHoleRadius() const;
 
  private:
   void InitTree();

@@ -58,4 +58,8 @@ float SmashActive(const Character* c) { return c ? c->smashActive : 0; }
 float Rage(const Character* c) { return c ? static_cast<float>(c->rage) : 0; }
 Character* Doppelganger(const Character* c) { return c ? c->doppelganger.get() : nullptr; }
 
+float UltraParam(const Character* c, size_t i) { return c && i < c->ultraParams.size() ? c->ultraParams[i] : 0; }
+bool BlackHoleOpen(const Character* c) { return c && !c->blackholeReady; }
+engine::Vec2 BlackHolePos(const Character* c) { return c ? c->blackholePos : engine::Vec2{}; }
+
 }  // namespace tumbleberry::bot_view

@@ -1,6 +1,8 @@
 #pragma once
 // Everything the computer player reads of the running match, in one place,
 // so the bot's decisions read as plain geometry.
+#include <cstddef>
+
 #include "engine/core/Math.h"
 
 namespace tumbleberry {
@@ -32,6 +34,11 @@ bool IsBallInRange(const Character* c);
 float SmashActive(const Character* c);
 float Rage(const Character* c);
 Character* Doppelganger(const Character* c);
+// The fighter's ultra parameter i, 0 when it has none.
+float UltraParam(const Character* c, size_t i);
+// A black hole of this fighter is open, and where it opened.
+bool BlackHoleOpen(const Character* c);
+engine::Vec2 BlackHolePos(const Character* c);
 
 }  // namespace bot_view
 }  // namespace tumbleberry

@@ -120,6 +120,8 @@ class Character : public engine::Component, public engine::CollisionHandler {
   bool isDoppelganger = false;
   engine::Ref<Wind> globalWind;
   bool blackholeReady = true;
+  // Where the last black hole opened; it lives while blackholeReady is false.
+  engine::Vec2 blackholePos;
   int korvanUltra = -1;
   float minPosX = -22, maxPosX = 23, minPosY = -13.5f, maxPosY = 9.7f;
   // Units beyond the body's box that a raised arm or a swing may reach.

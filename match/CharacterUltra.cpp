@@ -161,6 +161,7 @@ void Character::SummonBlackHole(bool costRage) {
     ReplayRagePose();
   }
   PlayUltraClip(11);
+  blackholePos = transform().position().xy();
   if (auto* h = Summon<BlackHole>(blackholePre, transform().position())) h->Init(this);
   blackholeReady = false;
   Invoke("SetBlackholeReady", Param(ultraParams, 2), [this] { SetBlackholeReady(); });

@@ -14,6 +14,12 @@ namespace tumbleberry {
 using engine::Vec2;
 using engine::Vec3;
 
+namespace {
+// The hole's picture is drawn 6 units across; it is scaled to the radius, so
+// that a ball starts to bend where the picture begins.
+constexpr float kPictureRadius = 3;
+}  // namespace
+
 engine::Template BlackHole::MakeTemplate() {
   return engine::Template("blackholePre", [](engine::GameObject& o) {
     o.name = "BlackHole";
@@ -33,8 +39,9 @@ void BlackHole::Init(Character* c) {
   duration = p.size() > 2 ? p[2] : 0.f;
   if (coll) coll->radius = radius;
   float side = c ? static_cast<float>(c->TeamId()) : 1.f;
+  float size = radius > 0 ? radius / kPictureRadius : 1.f;
   vfx = StartVfx(side > 0 ? VfxManager::BLACKHOLE1 : VfxManager::BLACKHOLE2, transform().position(),
-                 Vec3(side, 1, 0));
+                 Vec3(side * size, size, 0));
   Invoke("Remove", duration, [this] { Remove(); });
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "match/ArenaTemplates.h"
+#include "match/Goal.h"
 #include "tests/match/FighterFixture.h"
 
 namespace {
@@ -18,6 +20,15 @@ class BotTest : public FighterTest {
   Character* Lone(int charId = 0, Vec2 pos = {-15, -1.9f}) {
     Character* c = MakeFighter(charId, Purple(), pos);
     MakeFighter(1, Yellow(), {15, -1.9f});
+    return c;
+  }
+
+  // FELISE for purple with her classic goal, standing where her bot keeps goal.
+  Character* FeliseKeepingGoal(Vec2& spot) {
+    Purple()->goal = GoalTemplate(Gameplay::CLASSIC).Instantiate(Vec2{-22.2f, -1.9f})->GetComponent<Goal>();
+    Character* c = Lone(9);
+    spot = Bot(game_, c, 5).KeeperSpot();
+    c->transform().localPosition = {spot.x, spot.y, 0};
     return c;
   }
 };
@@ -122,41 +133,90 @@ TEST_F(BotTest, TheSameSeedGivesTheSameDecisions) {
   EXPECT_EQ(run(), run());
 }
 
-// FELISE's bot starts her ultra only while the ball flies off, well away
-// from her (her rage pose at the ball would cost her the swing), and asks for
-// no extra hole while it runs: each one would freeze her in the rage pose.
-TEST_F(BotTest, FeliseStartsHerUltraAsTheBallFliesOffAndAsksForNoExtraHole) {
-  Character* c = Lone(9, {-10, 0});
+// FELISE's hole pulls her own shots as well as the enemy's, so her bot keeps
+// goal with it: it walks back in front of its own goal while the ball is far
+// off in the other half, opens the hole there, and plays forward of it.
+TEST_F(BotTest, FeliseOpensHerBlackHoleInFrontOfHerOwnGoal) {
+  Vec2 spot;
+  Character* c = FeliseKeepingGoal(spot);
   const float radius = Record(9).ultraParams[1];
-  Ball* ball = MakeBall({-10 + radius + 8, 0}, {5, 0});
-  c->SetRage(50);
-  Bot bot(game_, c, 5);
-  auto starts = [&] {
-    int n = 0;
-    for (int i = 0; i < 300; ++i) {
+  Ball* ball = MakeBall({0, 0});
+  struct Case {
+    const char* why;
+    Vec2 felise, ball, velocity;
+    bool opens;
+    int walksH;  // the direction she picks, 0 where she plays the ball as usual
+  };
+  const Vec2 farOff{spot.x + radius + 8, 0};
+  for (Case k : {Case{"at the spot, the ball far off", spot, farOff, {-20, 0}, true, 0},
+                 Case{"at the spot, the ball far off and leaving", spot, farOff, {20, 0}, true, 0},
+                 Case{"at the spot, the ball close ahead", spot, {spot.x + radius, 0}, {5, 0}, false, 0},
+                 Case{"up the field, the ball far off", {-2, -1.9f}, {15, 0}, {20, 0}, false, -1},
+                 Case{"up the field, the ball in her own half", {-8, -1.9f}, {-2, 0}, {20, 0}, false, 0}}) {
+    SCOPED_TRACE(k.why);
+    c->transform().localPosition = {k.felise.x, k.felise.y, 0};
+    ball->transform().localPosition = {k.ball.x, k.ball.y, 0};
+    ball->SetVelocity(k.velocity);
+    c->rage = Character::MAXRAGE;
+    Bot bot(game_, c, 5);
+    int opens = 0;
+    for (int i = 0; i < 200; ++i) {
       bot.Update();
       bot.ultra = false;
-      n += bot.Ultra() == TreeNode::SUCCESS;
+      opens += bot.Ultra() == TreeNode::SUCCESS;
     }
-    return n;
-  };
-  EXPECT_GT(starts(), 0);
-  struct Held {
-    const char* why;
-    Vec2 pos, velocity;
-  };
-  for (Held h : {Held{"coming back", {-10 + radius + 8, 0}, {-5, 0}}, Held{"at hand", {-7, 0}, {5, 0}}}) {
-    SCOPED_TRACE(h.why);
-    ball->transform().localPosition = {h.pos.x, h.pos.y, 0};
-    ball->SetVelocity(h.velocity);
-    EXPECT_EQ(starts(), 0);
+    EXPECT_EQ(opens > 0, k.opens);
+    if (k.walksH != 0) {
+      bot.setDirCounter = 0;
+      bot.SetDir();
+      EXPECT_EQ(bot.inputH, k.walksH);
+    }
   }
-  ball->transform().localPosition = {-10 + radius + 8, 0, 0};
-  ball->SetVelocity({5, 0});
+}
+
+// With her hole open she leaves a ball it holds alone (a swing would only be
+// caught again) and stays forward of it; when it closes she asks for the next.
+TEST_F(BotTest, FeliseLeavesTheBallHerHoleHoldsAndStaysForwardOfIt) {
+  Vec2 spot;
+  Character* c = FeliseKeepingGoal(spot);
+  const float radius = Record(9).ultraParams[1];
+  Ball* ball = MakeBall({spot.x + radius + 8, 0});
   StartUltra(c);
   ASSERT_TRUE(c->isUltra);
-  ball->transform().localPosition = {-10 + radius / 2, 0, 0};
-  EXPECT_EQ(starts(), 0);
+  ASSERT_FALSE(c->blackholeReady);
+  struct Case {
+    const char* why;
+    Vec2 felise, ball;
+    bool atHand, swings;
+    int steerH;
+  };
+  for (Case k : {Case{"the ball held in the hole, at hand", {spot.x - 2, spot.y}, spot, true, false, 1},
+                 Case{"the ball at hand beyond the hole", {spot.x + radius + 3, spot.y},
+                      {spot.x + radius + 5, spot.y}, true, true, 0},
+                 Case{"she stands in the hole, the ball behind her and outside it", {spot.x + radius - 1, spot.y},
+                      {spot.x, spot.y + radius + 1}, false, false, 1}}) {
+    SCOPED_TRACE(k.why);
+    c->transform().localPosition = {k.felise.x, k.felise.y, 0};
+    ball->transform().localPosition = {k.ball.x, k.ball.y, 0};
+    ball->SetVelocity({0, 0});
+    c->isBallInRange = k.atHand;
+    Bot bot(game_, c, 5);
+    bot.Update();
+    EXPECT_EQ(bot.IsBallInRange() == TreeNode::SUCCESS, k.swings);
+    if (k.steerH != 0) {
+      bot.SetDir();
+      EXPECT_EQ(bot.inputH, k.steerH);
+    }
+  }
+  c->isBallInRange = false;
+  Bot bot(game_, c, 5);
+  c->transform().localPosition = {spot.x, spot.y, 0};
+  ball->transform().localPosition = {spot.x + radius + 8, 0, 0};
+  bot.Update();
+  EXPECT_NE(bot.Ultra(), TreeNode::SUCCESS) << "the hole is still open";
+  c->SetBlackholeReady();
+  bot.Update();
+  EXPECT_EQ(bot.Ultra(), TreeNode::SUCCESS) << "the next hole, at once";
 }
 
 // During TAVIK's ultra the bot swings ahead of a shot that will reach him or

@@ -4,6 +4,8 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "match/Vfx.h"
+#include "match/VfxManager.h"
 #include "match/ultra/Airsmash.h"
 #include "match/ultra/BlackHole.h"
 #include "match/ultra/BookWall.h"
@@ -290,6 +292,30 @@ TEST_F(UltraTest, AHolePullsTheBallInAndSlowsIt) {
   Step(3);
   EXPECT_GT(b->Position().y, -3);
   EXPECT_LT(b->Velocity().x, 5);
+}
+
+// The hole's picture grows with its radius, so the pull starts where the
+// picture does, mirrored for yellow as every effect of the side.
+TEST_F(UltraTest, AHolesPictureIsAsWideAsItsPull) {
+  auto& vfx = rt_.CreateObject("VfxManager")->AddComponent<VfxManager>();
+  for (int id : {VfxManager::BLACKHOLE1, VfxManager::BLACKHOLE2})
+    vfx.templates[static_cast<size_t>(id)] = engine::Template("Vfx", [](GameObject& o) { o.AddComponent<Vfx>(); });
+  struct Case {
+    Team* team;
+    float radius;
+    Vec3 scale;
+  };
+  for (Case k : {Case{Purple(), 3, {1, 1, 0}}, Case{Yellow(), 9, {-3, 3, 0}}}) {
+    Character* f = MakeFighter(Character::FELISE, k.team, {0, 0});
+    f->ultraParams[1] = k.radius;
+    StartUltra(f);
+    BlackHole* hole = nullptr;
+    for (BlackHole* h : All<BlackHole>())
+      if (h->chara.get() == f) hole = h;
+    ASSERT_NE(hole, nullptr);
+    ASSERT_NE(hole->vfx.get(), nullptr);
+    EXPECT_EQ(hole->vfx->transform().localScale, k.scale);
+  }
 }
 
 // The ultra cut short by the round's end, as every fighter (and KORVAN with

@@ -44,7 +44,10 @@ std::string PeoplesInput() {
   return s.str();
 }
 
-const std::vector<std::string> kMatch = {"--seed", "7", "--scene", "Gameplay", "--versus", "2v2", "--rounds", "1",
+// The seed gives a first match that ends where the people's taps pick a
+// rematch from the end menu and, after the rematch, stage select; a change
+// to the fighters' play moves the ends and may want another seed.
+const std::vector<std::string> kMatch = {"--seed", "2", "--scene", "Gameplay", "--versus", "2v2", "--rounds", "1",
                                          "--purple", "key1=3,6:4", "--yellow", "joy1=5,9:3"};
 
 std::string ReadFile(const std::filesystem::path& p) {
