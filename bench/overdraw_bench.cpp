@@ -43,6 +43,8 @@ class Crops {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   bool ok() const { return backend_ != nullptr; }
+  // The first item the renderer draws: what an opaque picture over the whole view hides is skipped.
+  size_t FirstShown(const engine::DrawList& list) const { return backend_->FirstShown(list); }
   // The item's corners narrowed to what its picture shows; false when nothing of it is drawn.
   bool Narrow(const engine::ArtManifest& art, const engine::DrawItem& it, Vec2 (&corners)[4]) {
     for (int i = 0; i < 4; ++i) corners[i] = it.quad[i];
@@ -104,7 +106,9 @@ template <typename PerItem>
 FramePaint Measure(bench::BenchMatch& m, Crops& crops, const int (&bands)[2], PerItem perItem) {
   const engine::ArtManifest& art = m.draw->art();
   FramePaint f;
-  for (const engine::DrawItem& it : m.draw->drawList().items) {
+  const engine::DrawList& list = m.draw->drawList();
+  for (size_t n = crops.FirstShown(list); n < list.items.size(); ++n) {
+    const engine::DrawItem& it = list.items[n];
     f.painted += ClippedArea(it.quad);
     Vec2 shown[4];
     double filled = crops.Narrow(art, it, shown) ? ClippedArea(shown) : 0;
@@ -119,8 +123,7 @@ constexpr double kView = static_cast<double>(engine::kViewWidth) * engine::kView
 
 void BM_Overdraw(benchmark::State& state) {
   using namespace tumbleberry;
-  bench::BenchMatch m(0, GameData::TWOVTWO, {0, 3}, {8, 6}, true);
-  if (Background::instance) Background::instance->SetId(static_cast<int>(state.range(0)));
+  bench::BenchMatch m(0, GameData::TWOVTWO, {0, 3}, {8, 6}, true, static_cast<int>(state.range(0)));
   // An ultra lays two screen-wide bands over the arena: its frames are counted apart.
   const engine::ArtManifest& art = m.draw->art();
   const int bands[2] = {art.FindSprite("ultra_bg_0"), art.FindSprite("ultra_bg_1")};
@@ -160,8 +163,7 @@ BENCHMARK(BM_Overdraw)->DenseRange(0, 5)->Iterations(1200);
 // name each. Only pictures that fill 2 % of the view or more are listed.
 void BM_OverdrawByPicture(benchmark::State& state) {
   using namespace tumbleberry;
-  bench::BenchMatch m(0, GameData::TWOVTWO, {0, 3}, {8, 6}, true);
-  if (Background::instance) Background::instance->SetId(static_cast<int>(state.range(0)));
+  bench::BenchMatch m(0, GameData::TWOVTWO, {0, 3}, {8, 6}, true, static_cast<int>(state.range(0)));
   const engine::ArtManifest& art = m.draw->art();
   const int bands[2] = {art.FindSprite("ultra_bg_0"), art.FindSprite("ultra_bg_1")};
   Crops crops;
@@ -189,7 +191,7 @@ void BM_OverdrawByPicture(benchmark::State& state) {
   report("ultra:", ultra, ultraFrames);
   state.counters["ultra_frames"] = static_cast<double>(ultraFrames);
 }
-BENCHMARK(BM_OverdrawByPicture)->Arg(0)->Arg(3)->Iterations(1200);
+BENCHMARK(BM_OverdrawByPicture)->DenseRange(0, 5)->Iterations(1200);
 
 // --save-frames=DIR: the frames the benchmark counts, drawn at 1920 x 1080
 // by the game's renderer in a hidden window (run it under Xvfb: SDL's own
@@ -211,8 +213,7 @@ int SaveFrames(const std::string& dir) {
     engine::SdlRenderer backend(r);
     backend.sprites()->SetFrameWaitBudget(engine::SpriteTextures::kBlocking);
     for (int planet = 0; planet <= 5 && status == 0; ++planet) {
-      bench::BenchMatch m(0, GameData::TWOVTWO, {0, 3}, {8, 6}, true);
-      if (Background::instance) Background::instance->SetId(planet);
+      bench::BenchMatch m(0, GameData::TWOVTWO, {0, 3}, {8, 6}, true, planet);
       const engine::ArtManifest& art = m.draw->art();
       const int bands[2] = {art.FindSprite("ultra_bg_0"), art.FindSprite("ultra_bg_1")};
       for (int frame = 1; frame <= 1200 && status == 0; ++frame) {

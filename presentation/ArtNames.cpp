@@ -50,7 +50,10 @@ std::string Pressed(const std::string& button) { return button + "_down"; }
 
 const char* PlanetName(int id) { return kPlanets[static_cast<size_t>(id >= 0 && id < 7 ? id : 0)]; }
 std::string BgFar(int planet) { return std::string("bg_") + PlanetName(planet) + "_far"; }
-std::string BgArena(int planet) { return std::string("bg_") + PlanetName(planet) + "_arena"; }
+std::string BgGround(int planet) { return std::string("bg_") + PlanetName(planet) + "_ground"; }
+std::string BgRail(int planet, bool top) {
+  return std::string("bg_") + PlanetName(planet) + (top ? "_rail_top" : "_rail_bottom");
+}
 std::string BgPlanet(int planet) { return std::string("bg_") + PlanetName(planet) + "_planet"; }
 std::string EarthCloud(int k) { return Numbered("bg_earth_cloud", k); }
 std::string MarsSatellite(int k) { return Numbered("bg_mars_satellite", k); }
@@ -94,9 +97,13 @@ void PresentationArt(std::vector<std::string>& sprites, std::vector<std::string>
   for (int t = 0; t <= 10; ++t) add(FancyText(t));
   for (int p = 0; p < 7; ++p) {
     add(BgFar(p));
-    add(BgArena(p));
+    add(BgGround(p));
+    add(BgRail(p, true));
+    add(BgRail(p, false));
     if (p != 0) add(BgPlanet(p));
   }
+  add(kArenaLine);
+  add(kArenaCircle);
   add(kStarDot);
   add(kStarGlow);
   add(kEarthMoon);

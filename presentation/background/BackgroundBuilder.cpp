@@ -32,6 +32,7 @@ constexpr int kPlanetOrder = 4;
 constexpr int kSceneryOrder = 5;
 constexpr int kCloudOrder = 6;
 constexpr int kFieldOrder = 10;
+constexpr int kRailOrder = 11;
 constexpr float kFarMargin = 1.2f;
 
 // How much each depth follows the camera (far barely, near more).
@@ -213,7 +214,19 @@ Background& EnsureBackground(engine::Runtime& rt, int id) {
 
 GameObject* BuildArenaField(engine::Runtime& rt) {
   int id = Background::instance ? Background::instance->id : Background::EARTH;
-  return Picture(rt, "ArenaField", nullptr, art::BgArena(id), {0, Constant::ARENAMIDY, 0}, kFieldOrder);
+  GameObject* field = rt.CreateObject("ArenaField");
+  field->transform().localPosition = {};
+  // The floor comes composed on the far sky: one opaque picture over the
+  // plain one, which the renderer then skips, instead of a translucent layer
+  // over the whole field. The marks lie over the planets as before.
+  auto& ground = Sprite(*field, art::BgGround(id), kFarOrder);
+  ground.size = {48 * kFarMargin, 27 * kFarMargin};
+  Picture(rt, "CentreLine", field, art::kArenaLine, {0, Constant::ARENAMIDY, 0}, kFieldOrder);
+  Picture(rt, "CentreCircle", field, art::kArenaCircle, {0, Constant::ARENAMIDY, 0}, kFieldOrder);
+  float top = Constant::ARENAMIDY + Constant::ARENAH / 2, bottom = Constant::ARENAMIDY - Constant::ARENAH / 2;
+  Picture(rt, "RailTop", field, art::BgRail(id, true), {0, top, 0}, kRailOrder);
+  Picture(rt, "RailBottom", field, art::BgRail(id, false), {0, bottom, 0}, kRailOrder);
+  return field;
 }
 
 }  // namespace tumbleberry

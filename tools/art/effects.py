@@ -303,17 +303,27 @@ def snatch(col):
     return draw
 
 
+# The wash fades out well inside the view: its faint fringe used to reach
+# the top and bottom edges, and each band then cost a whole pass over the
+# view while it showed. The band is the middle BAND_SHARE of the view's height.
+BAND_SHARE = 0.64
+
+
 def ultra_band_doc(team):
     w, h = 48 * PX, 27 * PX
-    doc = Doc(w, h)
+    band = BAND_SHARE * h
+    doc = Doc(w, band)
     col = TEAM[team]
-    doc.rect(0, 0, w, h, fill=doc.linear([(0, col, 0), (0.3, col, 0.35), (0.5, darken(col, 0.2), 0.5), (0.7, col, 0.35), (1, col, 0)], 0, 0, 0, 1))
-    # chevrons pointing towards the opponent
+    at = lambda y: 0.5 + (y - 0.5 * h) / band  # noqa: E731  (a height of the view, as a share of the band)
+    doc.rect(0, 0, w, band, fill=doc.linear([(0, col, 0), (at(0.3 * h), col, 0.35), (0.5, darken(col, 0.2), 0.5),
+                                            (at(0.7 * h), col, 0.35), (1, col, 0)], 0, 0, 0, 1))
+    # chevrons pointing towards the opponent, over the middle 40 % of the view
+    y0 = at(0.3 * h) * band
     for k in range(8):
         x = k * w / 8
-        doc.path("M%.1f %.1f l80 %.1f l-80 %.1f l-40 0 l80 %.1f l-80 %.1f Z" % (x, h * 0.3, h * 0.2, h * 0.2, -h * 0.2, -h * 0.2),
+        doc.path("M%.1f %.1f l80 %.1f l-80 %.1f l-40 0 l80 %.1f l-80 %.1f Z" % (x, y0, h * 0.2, h * 0.2, -h * 0.2, -h * 0.2),
                  fill="#ffffff", opacity=0.12)
-    return doc
+    return doc, (48, 27 * BAND_SHARE)
 
 
 def ultra_line_doc(team, kind):
@@ -400,7 +410,8 @@ def build(reg):
             reg.sprite("ultra_bookwall_%s_%d" % (team, dmg), bookwall_doc(team, dmg), "ultra/bookwall_%s_%d" % (team, dmg), (3.0, 23.2))
     for idx, team in enumerate(("purple", "yellow")):
         # A gradient band with faint chevrons: half the pixels look the same.
-        reg.sprite("ultra_bg_%d" % idx, ultra_band_doc(team), "ultra/bg_%d" % idx, (48, 27), raster=0.5)
+        doc, size = ultra_band_doc(team)
+        reg.sprite("ultra_bg_%d" % idx, doc, "ultra/bg_%d" % idx, size, raster=0.5)
         for kind in (1, 2):
             doc, size = ultra_line_doc(team, kind)
             reg.sprite("ultra_line_%d" % (kind + 2 * idx - 1), doc, "ultra/line_%d" % (kind + 2 * idx - 1), size)
