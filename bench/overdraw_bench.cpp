@@ -20,7 +20,6 @@
 #include "engine/render/Letterbox.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "presentation/background/Background.h"
 
 namespace {
 
@@ -95,6 +94,17 @@ double ClippedArea(const Vec2 (&quad)[4]) {
   return std::abs(area) / 2;
 }
 
+// The benchmarks' match before one planet's backdrop, and the pictures of
+// the ultra bands, whose frames are counted apart.
+struct PlanetMatch {
+  bench::BenchMatch m;
+  int bands[2];
+  explicit PlanetMatch(int planet)
+      : m(0, tumbleberry::GameData::TWOVTWO, {0, 3}, {8, 6}, true, planet),
+        bands{m.draw->art().FindSprite("ultra_bg_0"), m.draw->art().FindSprite("ultra_bg_1")} {}
+  bool IsBand(const engine::DrawItem& it) const { return it.sprite == bands[0] || it.sprite == bands[1]; }
+};
+
 // One frame's quads: their area, the area their pictures fill, and whether an ultra band shows.
 struct FramePaint {
   double painted = 0, filled = 0;
@@ -103,10 +113,10 @@ struct FramePaint {
 
 // What is drawn, as counted per frame, with a hook for each item's filled area.
 template <typename PerItem>
-FramePaint Measure(bench::BenchMatch& m, Crops& crops, const int (&bands)[2], PerItem perItem) {
-  const engine::ArtManifest& art = m.draw->art();
+FramePaint Measure(PlanetMatch& pm, Crops& crops, PerItem perItem) {
+  const engine::ArtManifest& art = pm.m.draw->art();
   FramePaint f;
-  const engine::DrawList& list = m.draw->drawList();
+  const engine::DrawList& list = pm.m.draw->drawList();
   for (size_t n = crops.FirstShown(list); n < list.items.size(); ++n) {
     const engine::DrawItem& it = list.items[n];
     f.painted += ClippedArea(it.quad);
@@ -114,7 +124,7 @@ FramePaint Measure(bench::BenchMatch& m, Crops& crops, const int (&bands)[2], Pe
     double filled = crops.Narrow(art, it, shown) ? ClippedArea(shown) : 0;
     f.filled += filled;
     perItem(it, filled);
-    f.ultra = f.ultra || it.sprite == bands[0] || it.sprite == bands[1];
+    f.ultra = f.ultra || pm.IsBand(it);
   }
   return f;
 }
@@ -122,18 +132,14 @@ FramePaint Measure(bench::BenchMatch& m, Crops& crops, const int (&bands)[2], Pe
 constexpr double kView = static_cast<double>(engine::kViewWidth) * engine::kViewHeight;
 
 void BM_Overdraw(benchmark::State& state) {
-  using namespace tumbleberry;
-  bench::BenchMatch m(0, GameData::TWOVTWO, {0, 3}, {8, 6}, true, static_cast<int>(state.range(0)));
-  // An ultra lays two screen-wide bands over the arena: its frames are counted apart.
-  const engine::ArtManifest& art = m.draw->art();
-  const int bands[2] = {art.FindSprite("ultra_bg_0"), art.FindSprite("ultra_bg_1")};
+  PlanetMatch pm(static_cast<int>(state.range(0)));
   Crops crops;
   if (!crops.ok()) return state.SkipWithError("no software renderer");
   double sum = 0, worst = 0, plainSum = 0, filledSum = 0, filledPlainSum = 0, filledWorst = 0;
   long frames = 0, plainFrames = 0;
   for (auto _ : state) {
-    m.Frame();
-    FramePaint f = Measure(m, crops, bands, [](const engine::DrawItem&, double) {});
+    pm.m.Frame();
+    FramePaint f = Measure(pm, crops, [](const engine::DrawItem&, double) {});
     double times = f.painted / kView;
     sum += times;
     filledSum += f.filled / kView;
@@ -152,7 +158,7 @@ void BM_Overdraw(benchmark::State& state) {
   state.counters["filled_mean"] = frames ? filledSum / frames : 0;
   state.counters["filled_max"] = filledWorst;
   state.counters["filled_no_ultra"] = plainFrames ? filledPlainSum / plainFrames : 0;
-  state.counters["draw_items"] = static_cast<double>(m.draw->drawList().items.size());
+  state.counters["draw_items"] = static_cast<double>(pm.m.draw->drawList().items.size());
 }
 // Every planet's backdrop behind the classic arena.
 BENCHMARK(BM_Overdraw)->DenseRange(0, 5)->Iterations(1200);
@@ -162,18 +168,16 @@ BENCHMARK(BM_Overdraw)->DenseRange(0, 5)->Iterations(1200);
 // ultra band showing ("ultra:"); texts and solid quads are counted as one
 // name each. Only pictures that fill 2 % of the view or more are listed.
 void BM_OverdrawByPicture(benchmark::State& state) {
-  using namespace tumbleberry;
-  bench::BenchMatch m(0, GameData::TWOVTWO, {0, 3}, {8, 6}, true, static_cast<int>(state.range(0)));
-  const engine::ArtManifest& art = m.draw->art();
-  const int bands[2] = {art.FindSprite("ultra_bg_0"), art.FindSprite("ultra_bg_1")};
+  PlanetMatch pm(static_cast<int>(state.range(0)));
+  const engine::ArtManifest& art = pm.m.draw->art();
   Crops crops;
   if (!crops.ok()) return state.SkipWithError("no software renderer");
   std::map<std::string, double> play, ultra, frame;
   long playFrames = 0, ultraFrames = 0;
   for (auto _ : state) {
-    m.Frame();
+    pm.m.Frame();
     frame.clear();
-    FramePaint f = Measure(m, crops, bands, [&](const engine::DrawItem& it, double filled) {
+    FramePaint f = Measure(pm, crops, [&](const engine::DrawItem& it, double filled) {
       std::string name = it.kind == engine::DrawItem::Kind::Text ? "text"
                          : it.sprite < 0                          ? "solid"
                                                                   : art.sprite(it.sprite).name;
@@ -200,7 +204,6 @@ BENCHMARK(BM_OverdrawByPicture)->DenseRange(0, 5)->Iterations(1200);
 // the same on every run, so a change to the drawing can be compared frame by
 // frame with the pictures of the build before it.
 int SaveFrames(const std::string& dir) {
-  using namespace tumbleberry;
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("frames", 0, 0, 1920, 1080, SDL_WINDOW_HIDDEN);
   SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
@@ -213,16 +216,13 @@ int SaveFrames(const std::string& dir) {
     engine::SdlRenderer backend(r);
     backend.sprites()->SetFrameWaitBudget(engine::SpriteTextures::kBlocking);
     for (int planet = 0; planet <= 5 && status == 0; ++planet) {
-      bench::BenchMatch m(0, GameData::TWOVTWO, {0, 3}, {8, 6}, true, planet);
-      const engine::ArtManifest& art = m.draw->art();
-      const int bands[2] = {art.FindSprite("ultra_bg_0"), art.FindSprite("ultra_bg_1")};
+      PlanetMatch pm(planet);
       for (int frame = 1; frame <= 1200 && status == 0; ++frame) {
-        m.Frame();
+        pm.m.Frame();
         if (frame % 60) continue;
-        bool ultra = false;
-        for (const engine::DrawItem& it : m.draw->drawList().items)
-          ultra = ultra || it.sprite == bands[0] || it.sprite == bands[1];
-        backend.Draw(m.draw->drawList(), art);
+        const engine::DrawList& list = pm.m.draw->drawList();
+        bool ultra = std::any_of(list.items.begin(), list.items.end(), [&](const auto& it) { return pm.IsBand(it); });
+        backend.Draw(list, pm.m.draw->art());
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
         std::string error;
