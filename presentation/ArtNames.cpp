@@ -51,6 +51,7 @@ std::string Pressed(const std::string& button) { return button + "_down"; }
 const char* PlanetName(int id) { return kPlanets[static_cast<size_t>(id >= 0 && id < 7 ? id : 0)]; }
 std::string BgFar(int planet) { return std::string("bg_") + PlanetName(planet) + "_far"; }
 std::string BgGround(int planet) { return std::string("bg_") + PlanetName(planet) + "_ground"; }
+std::string OnFloor(const std::string& body) { return body + "_onfloor"; }
 std::string BgRail(int planet, bool top) {
   return std::string("bg_") + PlanetName(planet) + (top ? "_rail_top" : "_rail_bottom");
 }
@@ -100,16 +101,20 @@ void PresentationArt(std::vector<std::string>& sprites, std::vector<std::string>
     add(BgGround(p));
     add(BgRail(p, true));
     add(BgRail(p, false));
-    if (p != 0) add(BgPlanet(p));
   }
   add(kArenaLine);
   add(kArenaCircle);
   add(kStarDot);
   add(kStarGlow);
-  add(kEarthMoon);
-  for (int k = 0; k < kEarthClouds; ++k) add(EarthCloud(k));
-  for (int k = 0; k < kMarsSatellites; ++k) add(MarsSatellite(k));
-  for (int k = 0; k < kVenusDebris; ++k) add(VenusDebris(k));
+  std::vector<std::string> bodies = {kEarthMoon};
+  for (int p = 1; p < 7; ++p) bodies.push_back(BgPlanet(p));
+  for (int k = 0; k < kEarthClouds; ++k) bodies.push_back(EarthCloud(k));
+  for (int k = 0; k < kMarsSatellites; ++k) bodies.push_back(MarsSatellite(k));
+  for (int k = 0; k < kVenusDebris; ++k) bodies.push_back(VenusDebris(k));
+  for (const std::string& b : bodies) {
+    add(b);
+    add(OnFloor(b));
+  }
   for (const char* s : {kHpBreakSet, kIconWinBurstSet, kRageFullSet, kTouchUltraSet}) sets.push_back(s);
 }
 

@@ -77,6 +77,8 @@ std::string BgGround(int planet);
 std::string BgRail(int planet, bool top);
 inline const char* kArenaLine = "bg_arena_line";
 inline const char* kArenaCircle = "bg_arena_circle";
+// A planet body as it shows on the arena floor (BodiesOnFloor).
+std::string OnFloor(const std::string& body);
 std::string BgPlanet(int planet);  // mars..neptune and random have a planet body
 inline const char* kStarDot = "bg_star_dot";    // one star of the drifting layers
 inline const char* kStarGlow = "bg_star_glow";  // a bright one of the nearest layer

@@ -130,9 +130,10 @@ TEST_F(BackgroundTest, SaturnComesBackFromTheLeftWithItsHeightMirrored) {
 
 // The field's floor comes composed on the planet's sky: one picture in the
 // far sky's place and size (an opaque one there hides the plain sky, so the
-// renderer skips it), and only small marks over the scenery. A translucent
-// floor over the whole field cost most of a second pass over the view.
-TEST_F(BackgroundTest, TheArenaFieldIsTheShownSkyWithItsFloorAndSmallMarksOverIt) {
+// renderer skips it), the planet's bodies on it with the floor's look laid
+// over them, and only small marks over the scenery. A translucent floor over
+// the whole field cost most of a second pass over the view.
+TEST_F(BackgroundTest, TheArenaFieldIsTheShownSkyWithItsFloorTheBodiesOnItAndSmallMarksOverThem) {
   const char* names[] = {"earth", "mars", "venus", "jupiter", "saturn", "neptune", "random"};
   const float view = static_cast<float>(engine::kViewWidth) * engine::kViewHeight;
   auto area = [](const engine::DrawItem& it) { return it.width() * it.height(); };
@@ -153,13 +154,17 @@ TEST_F(BackgroundTest, TheArenaFieldIsTheShownSkyWithItsFloorAndSmallMarksOverIt
     size_t groundAt = 0;
     for (size_t n = 0; n < items.size(); ++n)
       if (items[n].index == ground[0].index && items[n].seq == ground[0].seq) groundAt = n;
+    // The planet's body lies on the floor, showing what the floor laid over it.
+    std::string body = id == Background::EARTH ? "bg_earth_moon" : "bg_" + planet + "_planet";
+    EXPECT_TRUE(Drawn(body).empty());
+    ASSERT_EQ(Drawn(body + "_onfloor").size(), 1u);
     for (size_t n = 0; n < items.size(); ++n) {
       const std::string& name = draw_->art().sprite(items[n].sprite).name;
       if (name == "bg_" + planet + "_far") {
         EXPECT_LT(n, groundAt);
       }
-      if (name == "bg_" + planet + "_planet") {
-        EXPECT_GT(n, groundAt) << "the planet lies on the floor";
+      if (name == body + "_onfloor") {
+        EXPECT_GT(n, groundAt);
       }
     }
     int marks = 0;
@@ -170,8 +175,11 @@ TEST_F(BackgroundTest, TheArenaFieldIsTheShownSkyWithItsFloorAndSmallMarksOverIt
         EXPECT_LT(area(it), 0.05f * view) << mark;
       }
     EXPECT_EQ(marks, 4);
+    // The backdrop outlives the match: without the field its bodies show their own pictures.
     rt_.Destroy(field);
     Frames(1);
+    EXPECT_EQ(Drawn(body).size(), 1u);
+    EXPECT_TRUE(Drawn(body + "_onfloor").empty());
   }
 }
 

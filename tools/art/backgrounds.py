@@ -234,20 +234,51 @@ FAR_MARGIN = 1.2
 ARENA_MID = -1.9
 ARENA_H = 23.2
 RAIL_H = 26  # a rail of 24 px and the lower half of its outline
+FLOOR_TINT = 0.18  # opacity of the planet's tint over the whole floor
 
 
-def floor(doc, tint):
-    """The arena's floor: a faint tint, the team halves and the grid."""
-    h = ARENA_H * PX
-    doc.rect(0, 0, W, h, fill=tint, opacity=0.18)
-    doc.rect(0, 0, W / 2, h, fill=doc.linear([(0, PURPLE, 0.22), (1, PURPLE, 0)], 0, 0, 1, 0))
-    doc.rect(W / 2, 0, W / 2, h, fill=doc.linear([(0, YELLOW, 0), (1, YELLOW, 0.18)], 0, 0, 1, 0))
+def floor(doc, tint, above=0):
+    """The arena's floor: a faint tint, the team halves and the grid; `above`
+    (world units) carries its tint and halves on above the field's top."""
+    h, top = ARENA_H * PX, -above * PX
+    doc.rect(0, top, W, h - top, fill=tint, opacity=FLOOR_TINT)
+    doc.rect(0, top, W / 2, h - top, fill=doc.linear([(0, PURPLE, 0.22), (1, PURPLE, 0)], 0, 0, 1, 0))
+    doc.rect(W / 2, top, W / 2, h - top, fill=doc.linear([(0, YELLOW, 0), (1, YELLOW, 0.18)], 0, 0, 1, 0))
     for k in range(1, 12):
         x = k * W / 12
         doc.line(x, 0, x, h, stroke="#ffffff", stroke_width=1.5, opacity=0.07)
     for k in range(1, 6):
         y = k * h / 6
         doc.line(0, y, W, y, stroke="#ffffff", stroke_width=1.5, opacity=0.07)
+
+
+def on_floor(doc, size, tint, at=None, above=0):
+    """A planet body as it shows in the match, where it lies on the floor
+    instead of under it: what the translucent floor laid over it, within the
+    body's own outline. A body that stays at one x (`at`, its place in the
+    match; BackgroundBuilder) gets the floor itself, halves and grid, as it
+    lies under it there; one that drifts gets the floor's even tint."""
+    if at is None:
+        doc.raw_def("onfloor", '<filter id="onfloor" x="0" y="0" width="%s" height="%s" filterUnits="userSpaceOnUse" '
+                               'color-interpolation-filters="sRGB"><feFlood flood-color="%s" flood-opacity="%s" '
+                               'result="t"/><feComposite in="t" in2="SourceGraphic" operator="atop"/></filter>'
+                    % (fmt(doc.w), fmt(doc.h), tint, fmt(FLOOR_TINT)))
+        doc.body[:] = ['<g filter="url(#onfloor)">'] + doc.body + ["</g>"]
+        return doc
+    body = "".join(doc.body)
+    doc.raw_def("white", '<filter id="white" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+                         'values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0"/></filter>')
+    doc.raw_def("silhouette", '<mask id="silhouette" maskUnits="userSpaceOnUse" x="0" y="0" width="%s" height="%s">'
+                              '<g filter="url(#white)">%s</g></mask>' % (fmt(doc.w), fmt(doc.h), body))
+    k = doc.w / size[0]  # the body's pixels per world unit
+    left, top = at[0] - size[0] / 2, at[1] + size[1] / 2  # its top-left corner in the world
+    field_top = ARENA_MID + ARENA_H / 2
+    doc.begin(mask="url(#silhouette)")
+    doc.begin(transform="translate(%.3f %.3f) scale(%.5f)" % ((-24 - left) * k, (top - field_top) * k, k / PX))
+    floor(doc, tint, above)
+    doc.end()
+    doc.end()
+    return doc
 
 
 def ground(far, tint):
@@ -328,20 +359,27 @@ def build(reg):
     for name, (stops, neb) in SKIES.items():
         reg.sprite("bg_%s_far" % name, sky(stops, neb, len(name)), "bg/%s/far" % name, (48, 27), raster=0.5)
         far_docs[name] = lambda stops=stops, neb=neb, name=name: sky(stops, neb, len(name))
-    for name, fn in (("mars", mars_planet), ("venus", venus_planet), ("jupiter", jupiter_planet), ("saturn", saturn_planet),
-                     ("neptune", neptune_planet)):
-        doc, size = fn()
-        reg.sprite("bg_%s_planet" % name, doc, "bg/%s/planet" % name, size)
-    doc, size = moon()
-    reg.sprite("bg_earth_moon", doc, "bg/earth/moon", size)
+    def body(name, rel, planet, made, at=None, above=0):
+        # each body also as it shows on its planet's arena floor in the match
+        doc, size = made()
+        reg.sprite(name, doc, rel, size)
+        doc, size = made()
+        reg.sprite(name + "_onfloor", on_floor(doc, size, TINTS[planet], at, above), rel + "_onfloor", size)
+
+    # Where the bodies that keep their x stand in the match (BackgroundBuilder);
+    # Neptune bobs 2 units down, so the floor's tint goes on above its top.
+    for name, fn, at in (("mars", mars_planet, None), ("venus", venus_planet, (11, 1)), ("jupiter", jupiter_planet, (-9, -3)),
+                         ("saturn", saturn_planet, None), ("neptune", neptune_planet, (12, 4))):
+        body("bg_%s_planet" % name, "bg/%s/planet" % name, name, fn, at, 2 if name == "neptune" else 0)
+    body("bg_earth_moon", "bg/earth/moon", "earth", moon)
+    clouds_at = ((-15, 7.2), (3, 7.6), (18, 6.8))
     for k, (w, h) in enumerate(((9, 3.5), (6, 2.6), (12, 4))):
-        doc, size = cloud(k + 1, w, h)
-        reg.sprite("bg_earth_cloud_%d" % k, doc, "bg/earth/cloud_%d" % k, size)
+        body("bg_earth_cloud_%d" % k, "bg/earth/cloud_%d" % k, "earth", lambda k=k, w=w, h=h: cloud(k + 1, w, h),
+             clouds_at[k])
+    debris_at = ((-17, 7.5), (-6, -9), (4, 9.5), (19, -7))
     for k in range(4):
-        doc, size = satellite(k)
-        reg.sprite("bg_mars_satellite_%d" % k, doc, "bg/mars/satellite_%d" % k, size)
-        doc, size = debris(k)
-        reg.sprite("bg_venus_debris_%d" % k, doc, "bg/venus/debris_%d" % k, size)
+        body("bg_mars_satellite_%d" % k, "bg/mars/satellite_%d" % k, "mars", lambda k=k: satellite(k))
+        body("bg_venus_debris_%d" % k, "bg/venus/debris_%d" % k, "venus", lambda k=k: debris(k), debris_at[k])
     for name in PLANETS + ["random"]:
         # Soft shapes and faint lines: half their pixels look the same.
         reg.sprite("bg_%s_ground" % name, ground(far_docs[name](), TINTS[name]), "bg/%s/ground" % name, (48, 27),
@@ -357,8 +395,7 @@ def build(reg):
     doc, size = centre_circle()
     reg.sprite("bg_arena_circle", doc, "bg/arena_circle", size, raster=0.5)
     reg.sprite("bg_random_far", random_far(), "bg/random/far", (48, 27), raster=0.5)
-    doc, size = random_mark()
-    reg.sprite("bg_random_planet", doc, "bg/random/planet", size)
+    body("bg_random_planet", "bg/random/planet", "random", random_mark, (0, 2.5))
     # scan-line overlay of the menus
     doc = Doc(W, H)
     doc.raw_def("scan", '<pattern id="scan" width="8" height="8" patternUnits="userSpaceOnUse"><rect width="8" height="3" '
