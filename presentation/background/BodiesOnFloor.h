@@ -2,9 +2,9 @@
 // In the match the planet's bodies (the planet, its moon, clouds, satellites,
 // debris) lie on the arena's floor, which comes composed on the far sky,
 // instead of under it. While the field is in the scene they show their
-// "_onfloor" pictures, with the floor's tint over them as the translucent
-// floor laid it; once the field goes with its scene they show their own
-// pictures again (the backdrop outlives the match).
+// "_onfloor" pictures, with what the translucent floor laid over them drawn
+// within their outline; once the field goes with its scene they show their
+// own pictures again (the backdrop outlives the match).
 #include <string>
 #include <vector>
 

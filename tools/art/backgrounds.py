@@ -284,11 +284,11 @@ def on_floor(doc, size, tint, at=None, above=0):
 def ground(far, tint):
     """The far sky with the floor laid on it, one opaque picture for the match:
     the floor, a translucent layer over the whole field, cost the renderer
-    most of a second pass over the view every frame. The planets and stars
-    now lie on the floor instead of under its faint tint."""
+    most of a second pass over the view every frame. The stars and bodies
+    now lie on the floor (the bodies show it in pictures of their own)."""
     s = 1 / FAR_MARGIN
     top = ARENA_MID + ARENA_H / 2
-    far.begin(transform="translate(%s %s) scale(%s)" % (fmt(W / 2 - W / 2 * s), fmt(H / 2 - top * PX * s), fmt(s)))
+    far.begin(transform="translate(%.3f %.3f) scale(%.5f)" % (W / 2 - W / 2 * s, H / 2 - top * PX * s, s))
     floor(far, tint)
     far.end()
     return far
