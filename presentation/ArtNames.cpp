@@ -52,6 +52,10 @@ const char* PlanetName(int id) { return kPlanets[static_cast<size_t>(id >= 0 && 
 std::string BgFar(int planet) { return std::string("bg_") + PlanetName(planet) + "_far"; }
 std::string BgGround(int planet) { return std::string("bg_") + PlanetName(planet) + "_ground"; }
 std::string OnFloor(const std::string& body) { return body + "_onfloor"; }
+std::string WindStreak(int kind) {
+  static const char* kinds[] = {"white", "purple", "yellow"};
+  return std::string("wind_streak_") + kinds[kind >= 0 && kind < 3 ? kind : 0];
+}
 std::string BgRail(int planet, bool top) {
   return std::string("bg_") + PlanetName(planet) + (top ? "_rail_top" : "_rail_bottom");
 }
@@ -104,6 +108,7 @@ void PresentationArt(std::vector<std::string>& sprites, std::vector<std::string>
   }
   add(kArenaLine);
   add(kArenaCircle);
+  for (int k = 0; k < 3; ++k) add(WindStreak(k));
   add(kStarDot);
   add(kStarGlow);
   std::vector<std::string> bodies = {kEarthMoon};

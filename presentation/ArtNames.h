@@ -77,6 +77,8 @@ std::string BgGround(int planet);
 std::string BgRail(int planet, bool top);
 inline const char* kArenaLine = "bg_arena_line";
 inline const char* kArenaCircle = "bg_arena_circle";
+// A streak of the steady wind: 0 white, 1 purple, 2 yellow (WindStreaks).
+std::string WindStreak(int kind);
 // A planet body as it shows on the arena floor (BodiesOnFloor).
 std::string OnFloor(const std::string& body);
 std::string BgPlanet(int planet);  // mars..neptune and random have a planet body

@@ -264,16 +264,23 @@ def gust(col):
 
 
 def globalwind(col):
+    """The steady wind's faint wash over the middle of the view. Its
+    streaks are small pictures of their own (wind_streak), scattered by the
+    game over both frames: painted into these frames they made each half of
+    the wind a whole pass over the view."""
     def draw(doc, i, t, w, h):
-        rnd = Rand(5 + i)
         doc.rect(0, 0, w, h, fill=doc.linear([(0, col, 0), (0.5, col, 0.12), (1, col, 0)], 0, 0, 0, 1))
-        for k in range(26):
-            x = rnd.uniform(0, w)
-            y = rnd.uniform(0.04 * h, 0.96 * h)
-            ln = rnd.uniform(60, 220)
-            doc.line(x, y, x + ln, y, stroke="#ffffff" if k % 3 else lighten(col, 0.3), stroke_width=rnd.uniform(2, 5),
-                     stroke_linecap="round", opacity=rnd.uniform(0.25, 0.6))
     return draw
+
+
+WIND_SHARE = 0.6  # of the view's height, the steady wind's wash
+
+
+def wind_streak(col):
+    """One streak of the steady wind, 200 x 10 px; the game sizes and fades each."""
+    doc = Doc(200, 10)
+    doc.rect(0, 0, 200, 10, rx=5, fill=col)
+    return doc, (5, 0.25)
 
 
 def ultraglow(doc, i, t, w, h):
@@ -386,8 +393,11 @@ def build(reg):
     seq(reg, 29, 4, (6, 6), blackhole(YELLOW), 12, loop=True)
     seq(reg, 30, 3, (6, 3), gust(PURPLE), 10, loop=True)
     seq(reg, 31, 3, (6, 3), gust(YELLOW), 10, loop=True)
-    seq(reg, 32, 2, (48, 27), globalwind(PURPLE), 6, loop=True)
-    seq(reg, 33, 2, (48, 27), globalwind(YELLOW), 6, loop=True)
+    seq(reg, 32, 2, (48, 27 * WIND_SHARE), globalwind(PURPLE), 6, loop=True)
+    seq(reg, 33, 2, (48, 27 * WIND_SHARE), globalwind(YELLOW), 6, loop=True)
+    for name, col in (("white", "#ffffff"), ("purple", lighten(PURPLE, 0.3)), ("yellow", lighten(YELLOW, 0.3))):
+        doc, size = wind_streak(col)
+        reg.sprite("wind_streak_" + name, doc, "fx/wind_streak_" + name, size)
     for k in range(2):
         doc = Doc(40, 40)
         doc.circle(20, 20, 18, fill=doc.glow("#ffffff", inner_op=0.7))
