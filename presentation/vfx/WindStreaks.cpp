@@ -11,7 +11,7 @@ namespace tumbleberry {
 
 void WindStreaks::AddTo(engine::GameObject& o, int side) {
   auto& self = o.AddComponent<WindStreaks>();
-  const auto* wash = o.GetComponent<engine::SpriteRenderer>();
+  const auto* frame = o.GetComponent<engine::SpriteRenderer>();
   // A generator of its own, the same for every copy: the game's random source is left alone.
   uint32_t seed = 5u;
   auto next = [&seed](float lo, float hi) {
@@ -31,8 +31,8 @@ void WindStreaks::AddTo(engine::GameObject& o, int side) {
       sr.sprite = art::WindStreak(k % 3 ? 0 : 1 + side);
       sr.size = {length, width};
       sr.color.a = alpha;
-      sr.sortingLayerName = wash ? wash->sortingLayerName : "Default";
-      sr.sortingOrder = wash ? wash->sortingOrder : 0;
+      sr.sortingLayerName = frame ? frame->sortingLayerName : "Default";
+      sr.sortingOrder = frame ? frame->sortingOrder : 0;
       sr.enabled = false;
       self.layouts_[static_cast<size_t>(layout)].push_back(&sr);
     }
@@ -40,13 +40,13 @@ void WindStreaks::AddTo(engine::GameObject& o, int side) {
 }
 
 void WindStreaks::Awake() {
-  wash_ = gameObject().GetComponent<engine::SpriteRenderer>();
-  if (wash_) secondFrame_ = wash_->sprite.substr(0, wash_->sprite.size() - 1) + "1";
+  frame_ = gameObject().GetComponent<engine::SpriteRenderer>();
+  if (frame_) secondFrame_ = frame_->sprite.substr(0, frame_->sprite.size() - 1) + "1";
 }
 
 void WindStreaks::Update() {
-  bool shown = wash_ && wash_->enabled;
-  size_t layout = shown && wash_->sprite == secondFrame_ ? 1 : 0;
+  bool shown = frame_ && frame_->enabled;
+  size_t layout = shown && frame_->sprite == secondFrame_ ? 1 : 0;
   for (size_t l = 0; l < layouts_.size(); ++l)
     for (engine::SpriteRenderer* sr : layouts_[l]) sr->enabled = shown && l == layout;
 }

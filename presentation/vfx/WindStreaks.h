@@ -1,9 +1,10 @@
 #pragma once
 // The streaks of the steady wind's backdrop: small pictures scattered over
-// the effect's view-sized half in two layouts, one for each frame of its
-// animation. Painted into the frames, they made each half a whole pass over
-// the view; the frames now hold only the wind's faint wash. They show while
-// the effect's own picture does, the layout of the frame it shows.
+// the view-sized half in two layouts, one for each frame of the effect's
+// animation. Painted into view-sized frames over a faint wash, they made
+// each half a whole pass over the view; the frames are empty pictures now,
+// kept for the animation the streaks follow. They show while the effect's
+// own picture does, the layout of the frame it shows.
 #include <array>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ class WindStreaks : public engine::Component {
   void Update() override;
 
  private:
-  engine::SpriteRenderer* wash_ = nullptr;
+  engine::SpriteRenderer* frame_ = nullptr;  // the effect's own, empty picture
   std::string secondFrame_;
   // The streaks are children of this object: they live and die with it.
   std::array<std::vector<engine::SpriteRenderer*>, kLayouts> layouts_;

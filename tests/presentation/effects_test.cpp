@@ -82,10 +82,9 @@ TEST_F(EffectsTest, AnAnimatedEffectFreesItsSlotAtItsLastFrame) {
   EXPECT_EQ(vfx.GetVfx(VfxManager::MINIONHIT), v);
 }
 
-// The steady wind's half paints a wash over the middle of the view and
-// small streaks, not a picture of the whole view: the streaks come and go
-// with the effect and change with its two frames.
-TEST_F(EffectsTest, TheSteadyWindIsAWashOverTheMiddleAndSmallStreaks) {
+// The steady wind's half paints small streaks, not a picture of the whole
+// view: they come and go with the effect and change with its two frames.
+TEST_F(EffectsTest, TheSteadyWindIsSmallStreaksThatFollowItsFrames) {
   Vfx* v = vfx.GetVfx(VfxManager::GLOBALWIND2);
   Frames(1);
   auto streaks = [&] {
@@ -99,10 +98,8 @@ TEST_F(EffectsTest, TheSteadyWindIsAWashOverTheMiddleAndSmallStreaks) {
   std::set<std::pair<float, float>> seen;
   for (int f = 0; f < 30; ++f) {
     Frames(1);
-    auto washes = Drawn("vfx_33_0"), second = Drawn("vfx_33_1");
-    washes.insert(washes.end(), second.begin(), second.end());
-    ASSERT_EQ(washes.size(), 1u);
-    EXPECT_LE(washes[0].height(), 0.65f * engine::kViewHeight);
+    for (const char* frame : {"vfx_33_0", "vfx_33_1"})
+      for (const engine::DrawItem& it : Drawn(frame)) EXPECT_LT(it.width() * it.height(), 0.002f * view);
     ASSERT_EQ(streaks(), 26u);
     for (int k = 0; k < 3; ++k)
       for (const engine::DrawItem& it : Drawn(art::WindStreak(k))) {

@@ -264,16 +264,14 @@ def gust(col):
 
 
 def globalwind(col):
-    """The steady wind's faint wash over the middle of the view. Its
-    streaks are small pictures of their own (wind_streak), scattered by the
-    game over both frames: painted into these frames they made each half of
-    the wind a whole pass over the view."""
+    """The steady wind's frames: nothing of their own. Its faint wash (a
+    tenth of the side's colour) lay under SENNO's own ultra band, which shows
+    the same colour at up to half, while it cost a pass over the view; its
+    streaks are small pictures (wind_streak), scattered by the game over the
+    two frames."""
     def draw(doc, i, t, w, h):
-        doc.rect(0, 0, w, h, fill=doc.linear([(0, col, 0), (0.5, col, 0.12), (1, col, 0)], 0, 0, 0, 1))
+        pass
     return draw
-
-
-WIND_SHARE = 0.6  # of the view's height, the steady wind's wash
 
 
 def wind_streak(col):
@@ -393,8 +391,9 @@ def build(reg):
     seq(reg, 29, 4, (6, 6), blackhole(YELLOW), 12, loop=True)
     seq(reg, 30, 3, (6, 3), gust(PURPLE), 10, loop=True)
     seq(reg, 31, 3, (6, 3), gust(YELLOW), 10, loop=True)
-    seq(reg, 32, 2, (48, 27 * WIND_SHARE), globalwind(PURPLE), 6, loop=True)
-    seq(reg, 33, 2, (48, 27 * WIND_SHARE), globalwind(YELLOW), 6, loop=True)
+    # empty frames of one unit: the effect keeps its animation, which the streaks follow
+    seq(reg, 32, 2, (1, 1), globalwind(PURPLE), 6, loop=True)
+    seq(reg, 33, 2, (1, 1), globalwind(YELLOW), 6, loop=True)
     for name, col in (("white", "#ffffff"), ("purple", lighten(PURPLE, 0.3)), ("yellow", lighten(YELLOW, 0.3))):
         doc, size = wind_streak(col)
         reg.sprite("wind_streak_" + name, doc, "fx/wind_streak_" + name, size)
