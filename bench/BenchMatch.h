@@ -17,6 +17,7 @@
 #include "match/Gameplay.h"
 #include "match/MatchScene.h"
 #include "presentation/MatchSceneBuilder.h"
+#include "presentation/background/Background.h"
 #include "match/Team.h"
 #include "screens/front/BootScene.h"
 
@@ -27,8 +28,9 @@ struct BenchMatch {
   engine::PhysicsWorld* physics = nullptr;
   engine::DrawSystem* draw = nullptr;  // with `withDrawing`: the draw list is built every frame, no window
 
+  // `planet` >= 0: the match is played before that planet's backdrop.
   BenchMatch(int mode, int versus, const std::vector<int>& purple, const std::vector<int>& yellow,
-             bool withDrawing) {
+             bool withDrawing, int planet = -1) {
     using namespace tumbleberry;
     engine::Resources::SetRoot(TB_SOURCE_ASSETS);
     engine::SetLogQuiet(true);
@@ -63,6 +65,7 @@ struct BenchMatch {
     gd->versusType = versus;
     gd->gameMode = mode;
     gd->maxScore = 3;
+    if (planet >= 0 && Background::instance) Background::instance->SetId(planet);
     rt.scenes().LoadNow(kMatchSceneName);
     for (int i = 0; i < 300; ++i) Frame();  // past the start sequence, into play
   }

@@ -50,7 +50,15 @@ std::string Pressed(const std::string& button) { return button + "_down"; }
 
 const char* PlanetName(int id) { return kPlanets[static_cast<size_t>(id >= 0 && id < 7 ? id : 0)]; }
 std::string BgFar(int planet) { return std::string("bg_") + PlanetName(planet) + "_far"; }
-std::string BgArena(int planet) { return std::string("bg_") + PlanetName(planet) + "_arena"; }
+std::string BgGround(int planet) { return std::string("bg_") + PlanetName(planet) + "_ground"; }
+std::string OnFloor(const std::string& body) { return body + "_onfloor"; }
+std::string WindStreak(int kind) {
+  static const char* kinds[] = {"white", "purple", "yellow"};
+  return std::string("wind_streak_") + kinds[kind >= 0 && kind < 3 ? kind : 0];
+}
+std::string BgRail(int planet, bool top) {
+  return std::string("bg_") + PlanetName(planet) + (top ? "_rail_top" : "_rail_bottom");
+}
 std::string BgPlanet(int planet) { return std::string("bg_") + PlanetName(planet) + "_planet"; }
 std::string EarthCloud(int k) { return Numbered("bg_earth_cloud", k); }
 std::string MarsSatellite(int k) { return Numbered("bg_mars_satellite", k); }
@@ -94,15 +102,24 @@ void PresentationArt(std::vector<std::string>& sprites, std::vector<std::string>
   for (int t = 0; t <= 10; ++t) add(FancyText(t));
   for (int p = 0; p < 7; ++p) {
     add(BgFar(p));
-    add(BgArena(p));
-    if (p != 0) add(BgPlanet(p));
+    add(BgGround(p));
+    add(BgRail(p, true));
+    add(BgRail(p, false));
   }
+  add(kArenaLine);
+  add(kArenaCircle);
+  for (int k = 0; k < 3; ++k) add(WindStreak(k));
   add(kStarDot);
   add(kStarGlow);
-  add(kEarthMoon);
-  for (int k = 0; k < kEarthClouds; ++k) add(EarthCloud(k));
-  for (int k = 0; k < kMarsSatellites; ++k) add(MarsSatellite(k));
-  for (int k = 0; k < kVenusDebris; ++k) add(VenusDebris(k));
+  std::vector<std::string> bodies = {kEarthMoon};
+  for (int p = 1; p < 7; ++p) bodies.push_back(BgPlanet(p));
+  for (int k = 0; k < kEarthClouds; ++k) bodies.push_back(EarthCloud(k));
+  for (int k = 0; k < kMarsSatellites; ++k) bodies.push_back(MarsSatellite(k));
+  for (int k = 0; k < kVenusDebris; ++k) bodies.push_back(VenusDebris(k));
+  for (const std::string& b : bodies) {
+    add(b);
+    add(OnFloor(b));
+  }
   for (const char* s : {kHpBreakSet, kIconWinBurstSet, kRageFullSet, kTouchUltraSet}) sets.push_back(s);
 }
 

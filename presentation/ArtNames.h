@@ -71,7 +71,16 @@ inline const char* kTouchUltraSet = "touch_ultra";
 // Planet backdrops (0-5, 6 the random stage).
 const char* PlanetName(int id);
 std::string BgFar(int planet);
-std::string BgArena(int planet);
+// The far sky with the arena's floor on it (the match's backdrop), and the
+// field's marks over it: the wall rails, the centre line and circle.
+std::string BgGround(int planet);
+std::string BgRail(int planet, bool top);
+inline const char* kArenaLine = "bg_arena_line";
+inline const char* kArenaCircle = "bg_arena_circle";
+// A streak of the steady wind: 0 white, 1 purple, 2 yellow (WindStreaks).
+std::string WindStreak(int kind);
+// A planet body as it shows on the arena floor (BodiesOnFloor).
+std::string OnFloor(const std::string& body);
 std::string BgPlanet(int planet);  // mars..neptune and random have a planet body
 inline const char* kStarDot = "bg_star_dot";    // one star of the drifting layers
 inline const char* kStarGlow = "bg_star_glow";  // a bright one of the nearest layer

@@ -43,14 +43,15 @@ class SdlRenderer : public DrawBackend {
   // Narrows a sprite item's corners and texture coordinates to the part of
   // its picture the texture holds; false when none of it is drawn.
   static bool ToCrop(const SpriteTextures::Crop& crop, Vec2 corners[4], UvRect& uv);
+  // Index of the first item that shows: the last opaque picture over the
+  // whole view hides everything before it (0 when none does). Pictures not
+  // yet rasterised count as translucent.
+  size_t FirstShown(const DrawList& list) const;
 
  private:
   SDL_Renderer* renderer_;
   // Window pixels a sprite item covers, for the whole sprite when it shows only part of it.
   static void SpritePixels(const DrawItem& it, const Letterbox& box, float& w, float& h);
-  // Index of the first item that shows: the last opaque picture over the
-  // whole view hides everything before it (0 when none does).
-  size_t FirstShown(const DrawList& list) const;
   // Gives back the textures of the pictures a newly covering one hides.
   void ReleaseHidden(const DrawList& list, const ArtManifest& art, size_t first);
 

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/ArtNames.h"
 #include "presentation/background/Background.h"
+#include "presentation/background/BodiesOnFloor.h"
 #include "presentation/MatchLook.h"
 #include "presentation/background/Parallax.h"
 #include "presentation/background/PlanetEarth.h"
@@ -32,7 +33,11 @@ constexpr int kPlanetOrder = 4;
 constexpr int kSceneryOrder = 5;
 constexpr int kCloudOrder = 6;
 constexpr int kFieldOrder = 10;
+constexpr int kRailOrder = 11;
 constexpr float kFarMargin = 1.2f;
+// The holders of a planet's bodies and scenery, which lie on the arena floor in the match.
+constexpr const char* kBodies = "Bodies";
+constexpr const char* kScenery = "Scenery";
 
 // How much each depth follows the camera (far barely, near more).
 constexpr float kStarParallax = 0.04f;
@@ -120,8 +125,8 @@ Scene Frame(engine::Runtime& rt, GameObject* parent, int planet) {
   far.size = {48 * kFarMargin, 27 * kFarMargin};
   Scene s{root, &far, nullptr, nullptr, nullptr};
   s.stars = Depth(rt, "StarLayers", root, far, kStarParallax);
-  s.bodies = Depth(rt, "Bodies", root, far, kPlanetParallax);
-  s.scenery = Depth(rt, "Scenery", root, far, kSceneryParallax);
+  s.bodies = Depth(rt, kBodies, root, far, kPlanetParallax);
+  s.scenery = Depth(rt, kScenery, root, far, kSceneryParallax);
   return s;
 }
 
@@ -213,7 +218,23 @@ Background& EnsureBackground(engine::Runtime& rt, int id) {
 
 GameObject* BuildArenaField(engine::Runtime& rt) {
   int id = Background::instance ? Background::instance->id : Background::EARTH;
-  return Picture(rt, "ArenaField", nullptr, art::BgArena(id), {0, Constant::ARENAMIDY, 0}, kFieldOrder);
+  GameObject* field = rt.CreateObject("ArenaField");
+  field->transform().localPosition = {};
+  // The floor comes composed on the far sky: one opaque picture over the
+  // plain one, which the renderer then skips, instead of a translucent layer
+  // over the whole field. The marks lie over the planets as before.
+  auto& ground = Sprite(*field, art::BgGround(id), kFarOrder);
+  ground.size = {48 * kFarMargin, 27 * kFarMargin};
+  Picture(rt, "CentreLine", field, art::kArenaLine, {0, Constant::ARENAMIDY, 0}, kFieldOrder);
+  Picture(rt, "CentreCircle", field, art::kArenaCircle, {0, Constant::ARENAMIDY, 0}, kFieldOrder);
+  float top = Constant::ARENAMIDY + Constant::ARENAH / 2, bottom = Constant::ARENAMIDY - Constant::ARENAH / 2;
+  Picture(rt, "RailTop", field, art::BgRail(id, true), {0, top, 0}, kRailOrder);
+  Picture(rt, "RailBottom", field, art::BgRail(id, false), {0, bottom, 0}, kRailOrder);
+  Background* bg = Background::instance;
+  if (bg && id >= 0 && id < static_cast<int>(bg->planets.size()))
+    if (GameObject* planet = bg->planets[static_cast<size_t>(id)].get())
+      field->AddComponent<BodiesOnFloor>().Show({planet->transform().Find(kBodies), planet->transform().Find(kScenery)});
+  return field;
 }
 
 }  // namespace tumbleberry

@@ -16,6 +16,7 @@
 #include "presentation/MatchLook.h"
 #include "presentation/vfx/SnatchPart.h"
 #include "presentation/vfx/SnatchTrail.h"
+#include "presentation/vfx/WindStreaks.h"
 #include "presentation/hud/TeamColors.h"
 #include "match/VfxManager.h"
 
@@ -149,6 +150,7 @@ void BuildEffect(GameObject& o, int id) {
     return;
   }
   o.AddComponent<AnimatedVfx>();
+  if (id == V::GLOBALWIND1 || id == V::GLOBALWIND2) WindStreaks::AddTo(o, id == V::GLOBALWIND1 ? 0 : 1);
 }
 
 }  // namespace

@@ -128,10 +128,59 @@ TEST_F(BackgroundTest, SaturnComesBackFromTheLeftWithItsHeightMirrored) {
   EXPECT_NEAR(s.saturn.get()->transform().localPosition.y, 3 - s.saturnSpeedY, 1e-4f);
 }
 
-TEST_F(BackgroundTest, TheArenaFieldMatchesTheBackdropShown) {
-  bg.SetId(Background::JUPITER);
-  engine::GameObject* field = BuildArenaField(rt_);
-  EXPECT_EQ(field->GetComponent<engine::SpriteRenderer>()->sprite, "bg_jupiter_arena");
+// The field's floor comes composed on the planet's sky: one picture in the
+// far sky's place and size (an opaque one there hides the plain sky, so the
+// renderer skips it), the planet's bodies on it with the floor's look laid
+// over them, and only small marks over the scenery. A translucent floor over
+// the whole field cost most of a second pass over the view.
+TEST_F(BackgroundTest, TheArenaFieldIsTheShownSkyWithItsFloorTheBodiesOnItAndSmallMarksOverThem) {
+  const char* names[] = {"earth", "mars", "venus", "jupiter", "saturn", "neptune", "random"};
+  const float view = static_cast<float>(engine::kViewWidth) * engine::kViewHeight;
+  auto area = [](const engine::DrawItem& it) { return it.width() * it.height(); };
+  for (int id = Background::EARTH; id <= Background::RANDOM; ++id) {
+    SCOPED_TRACE(names[id]);
+    bg.SetId(id);
+    engine::GameObject* field = BuildArenaField(rt_);
+    Frames(1);
+    std::string planet = names[id];
+    auto far = Drawn("bg_" + planet + "_far"), ground = Drawn("bg_" + planet + "_ground");
+    ASSERT_EQ(far.size(), 1u);
+    ASSERT_EQ(ground.size(), 1u);
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_NEAR(ground[0].quad[c].x, far[0].quad[c].x, 0.5f);
+      EXPECT_NEAR(ground[0].quad[c].y, far[0].quad[c].y, 0.5f);
+    }
+    const auto& items = draw_->drawList().items;
+    size_t groundAt = 0;
+    for (size_t n = 0; n < items.size(); ++n)
+      if (items[n].index == ground[0].index && items[n].seq == ground[0].seq) groundAt = n;
+    // The planet's body lies on the floor, showing what the floor laid over it.
+    std::string body = id == Background::EARTH ? "bg_earth_moon" : "bg_" + planet + "_planet";
+    EXPECT_TRUE(Drawn(body).empty());
+    ASSERT_EQ(Drawn(body + "_onfloor").size(), 1u);
+    for (size_t n = 0; n < items.size(); ++n) {
+      const std::string& name = draw_->art().sprite(items[n].sprite).name;
+      if (name == "bg_" + planet + "_far") {
+        EXPECT_LT(n, groundAt);
+      }
+      if (name == body + "_onfloor") {
+        EXPECT_GT(n, groundAt);
+      }
+    }
+    int marks = 0;
+    for (const std::string& mark : {std::string("bg_arena_line"), std::string("bg_arena_circle"),
+                                    "bg_" + planet + "_rail_top", "bg_" + planet + "_rail_bottom"})
+      for (const engine::DrawItem& it : Drawn(mark)) {
+        ++marks;
+        EXPECT_LT(area(it), 0.05f * view) << mark;
+      }
+    EXPECT_EQ(marks, 4);
+    // The backdrop outlives the match: without the field its bodies show their own pictures.
+    rt_.Destroy(field);
+    Frames(1);
+    EXPECT_EQ(Drawn(body).size(), 1u);
+    EXPECT_TRUE(Drawn(body + "_onfloor").empty());
+  }
 }
 
 TEST_F(BackgroundTest, ScanLinesStartHiddenAndTheUKeyTogglesThem) {

@@ -12,6 +12,7 @@
 #include "presentation/vfx/BurstVfx.h"
 #include "presentation/vfx/Dash.h"
 #include "presentation/vfx/FancyText.h"
+#include "presentation/ArtNames.h"
 #include "presentation/MatchLook.h"
 #include "presentation/vfx/SnatchPart.h"
 #include "match/VfxManager.h"
@@ -79,6 +80,37 @@ TEST_F(EffectsTest, AnAnimatedEffectFreesItsSlotAtItsLastFrame) {
   EXPECT_FALSE(v->isActive);
   EXPECT_FALSE(v->sr->enabled);
   EXPECT_EQ(vfx.GetVfx(VfxManager::MINIONHIT), v);
+}
+
+// The steady wind's half paints small streaks, not a picture of the whole
+// view: they come and go with the effect and change with its two frames.
+TEST_F(EffectsTest, TheSteadyWindIsSmallStreaksThatFollowItsFrames) {
+  Vfx* v = vfx.GetVfx(VfxManager::GLOBALWIND2);
+  Frames(1);
+  auto streaks = [&] {
+    size_t n = 0;
+    for (int k = 0; k < 3; ++k) n += Drawn(art::WindStreak(k)).size();
+    return n;
+  };
+  v->Begin();
+  Frames(2);
+  const float view = static_cast<float>(engine::kViewWidth) * engine::kViewHeight;
+  std::set<std::pair<float, float>> seen;
+  for (int f = 0; f < 30; ++f) {
+    Frames(1);
+    for (const char* frame : {"vfx_33_0", "vfx_33_1"})
+      for (const engine::DrawItem& it : Drawn(frame)) EXPECT_LT(it.width() * it.height(), 0.002f * view);
+    ASSERT_EQ(streaks(), 26u);
+    for (int k = 0; k < 3; ++k)
+      for (const engine::DrawItem& it : Drawn(art::WindStreak(k))) {
+        EXPECT_LT(it.width() * it.height(), 0.002f * view);
+        seen.insert({Centre(it).x, Centre(it).y});
+      }
+  }
+  EXPECT_EQ(seen.size(), 52u) << "both frames' layouts show";
+  v->End();
+  Frames(1);
+  EXPECT_EQ(streaks(), 0u);
 }
 
 TEST_F(EffectsTest, TheBallSpawnShowsWithoutBeginAndHidesWhenItsAnimationIsOver) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/render/DrawSystem.h"
 #include "engine/render/Image.h"
@@ -232,6 +233,30 @@ TEST_F(MatchLookTest, UltraBandChevronsPointTheWayEachBandRuns) {
     EXPECT_GT(run * facing, 0) << "team " << band->teamId;
     band->Stop();
   }
+}
+
+// A fighter's pair of bands spans the view's width as it scrolls, but its
+// wash fades out above and below the middle of the view: a band over the
+// whole view cost a full pass of blended pixels for each ultra running.
+TEST_F(MatchLookTest, AnUltrasBandsCrossTheWholeWidthButOnlyTheMiddleOfTheView) {
+  Bots({0}, {1});
+  Gameplay& g = Load(Gameplay::CLASSIC);
+  Frames(1);
+  for (auto& ref : g.bgUltras)
+    if (BgUltra* band = ref.get(); band->teamId == 1) band->Move(5);
+  Seconds(1.3f);
+  std::vector<engine::DrawItem> bands;
+  for (const engine::DrawItem& it : draw_->drawList().items)
+    if (it.sprite == draw_->art().FindSprite("ultra_bg_0")) bands.push_back(it);
+  ASSERT_EQ(bands.size(), 2u);
+  float across = 0;
+  for (const engine::DrawItem& it : bands) {
+    float x0 = std::min(it.quad[0].x, it.quad[1].x), x1 = std::max(it.quad[0].x, it.quad[1].x);
+    across += std::max(0.f, std::min<float>(x1, engine::kViewWidth) - std::max(x0, 0.f));
+    EXPECT_LT(it.height(), 0.7f * engine::kViewHeight);
+    EXPECT_NEAR((it.quad[0].y + it.quad[2].y) / 2, engine::kViewHeight / 2.f, 1);
+  }
+  EXPECT_NEAR(across, engine::kViewWidth, 2);
 }
 
 }  // namespace

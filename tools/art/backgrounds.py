@@ -4,7 +4,7 @@ field laid over them, and the backdrop of the random stage. Sizes in world
 units; the full backdrop is the 48 x 27 view."""
 import math
 
-from svg import Doc, OUTLINE, PURPLE, YELLOW, Rand, blob_d, darken, lighten, mix, pts_d, star_pts, polar
+from svg import Doc, fmt, OUTLINE, PURPLE, YELLOW, Rand, blob_d, darken, lighten, mix, pts_d, star_pts, polar
 
 PX = 40.0
 W, H = 48 * PX, 27 * PX
@@ -228,27 +228,93 @@ def debris(k):
     return doc, (2.4, 2.4)
 
 
-def arena(tint):
-    """The playing field over the backdrop: translucent floor, team halves, walls."""
-    h = 23.2 * PX
-    doc = Doc(W, h)
-    doc.rect(0, 0, W, h, fill=tint, opacity=0.18)
-    doc.rect(0, 0, W / 2, h, fill=doc.linear([(0, PURPLE, 0.22), (1, PURPLE, 0)], 0, 0, 1, 0))
-    doc.rect(W / 2, 0, W / 2, h, fill=doc.linear([(0, YELLOW, 0), (1, YELLOW, 0.18)], 0, 0, 1, 0))
-    # floor grid
+# Where the match lays the arena field (BackgroundBuilder): the far sky is
+# drawn at FAR_MARGIN times the view, the field's centre line is at ARENA_MID.
+FAR_MARGIN = 1.2
+ARENA_MID = -1.9
+ARENA_H = 23.2
+RAIL_H = 26  # a rail of 24 px and the lower half of its outline
+FLOOR_TINT = 0.18  # opacity of the planet's tint over the whole floor
+
+
+def floor(doc, tint, above=0):
+    """The arena's floor: a faint tint, the team halves and the grid; `above`
+    (world units) carries its tint and halves on above the field's top."""
+    h, top = ARENA_H * PX, -above * PX
+    doc.rect(0, top, W, h - top, fill=tint, opacity=FLOOR_TINT)
+    doc.rect(0, top, W / 2, h - top, fill=doc.linear([(0, PURPLE, 0.22), (1, PURPLE, 0)], 0, 0, 1, 0))
+    doc.rect(W / 2, top, W / 2, h - top, fill=doc.linear([(0, YELLOW, 0), (1, YELLOW, 0.18)], 0, 0, 1, 0))
     for k in range(1, 12):
         x = k * W / 12
         doc.line(x, 0, x, h, stroke="#ffffff", stroke_width=1.5, opacity=0.07)
     for k in range(1, 6):
         y = k * h / 6
         doc.line(0, y, W, y, stroke="#ffffff", stroke_width=1.5, opacity=0.07)
-    doc.line(W / 2, 0, W / 2, h, stroke="#ffffff", stroke_width=6, opacity=0.35, stroke_dasharray="30 20")
-    doc.circle(W / 2, h / 2, 150, fill="none", stroke="#ffffff", stroke_width=6, opacity=0.3)
-    doc.circle(W / 2, h / 2, 12, fill="#ffffff", opacity=0.4)
-    for y in (0, h - 24):
-        doc.rect(0, y, W, 24, fill=doc.linear([(0, "#3a3352"), (1, "#1c1630")]), stroke=OUTLINE, stroke_width=4)
-        doc.rect(0, y + 8, W, 4, fill=tint, opacity=0.7)
+
+
+def on_floor(doc, size, tint, at=None, above=0):
+    """A planet body as it shows in the match, where it lies on the floor
+    instead of under it: what the translucent floor laid over it, within the
+    body's own outline. A body that stays at one x (`at`, its place in the
+    match; BackgroundBuilder) gets the floor itself, halves and grid, as it
+    lies under it there; one that drifts gets the floor's even tint."""
+    if at is None:
+        doc.raw_def("onfloor", '<filter id="onfloor" x="0" y="0" width="%s" height="%s" filterUnits="userSpaceOnUse" '
+                               'color-interpolation-filters="sRGB"><feFlood flood-color="%s" flood-opacity="%s" '
+                               'result="t"/><feComposite in="t" in2="SourceGraphic" operator="atop"/></filter>'
+                    % (fmt(doc.w), fmt(doc.h), tint, fmt(FLOOR_TINT)))
+        doc.body[:] = ['<g filter="url(#onfloor)">'] + doc.body + ["</g>"]
+        return doc
+    body = "".join(doc.body)
+    doc.raw_def("white", '<filter id="white" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+                         'values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0"/></filter>')
+    doc.raw_def("silhouette", '<mask id="silhouette" maskUnits="userSpaceOnUse" x="0" y="0" width="%s" height="%s">'
+                              '<g filter="url(#white)">%s</g></mask>' % (fmt(doc.w), fmt(doc.h), body))
+    k = doc.w / size[0]  # the body's pixels per world unit
+    left, top = at[0] - size[0] / 2, at[1] + size[1] / 2  # its top-left corner in the world
+    field_top = ARENA_MID + ARENA_H / 2
+    doc.begin(mask="url(#silhouette)")
+    doc.begin(transform="translate(%.3f %.3f) scale(%.5f)" % ((-24 - left) * k, (top - field_top) * k, k / PX))
+    floor(doc, tint, above)
+    doc.end()
+    doc.end()
     return doc
+
+
+def ground(far, tint):
+    """The far sky with the floor laid on it, one opaque picture for the match:
+    the floor, a translucent layer over the whole field, cost the renderer
+    most of a second pass over the view every frame. The stars and bodies
+    now lie on the floor (the bodies show it in pictures of their own)."""
+    s = 1 / FAR_MARGIN
+    top = ARENA_MID + ARENA_H / 2
+    far.begin(transform="translate(%.3f %.3f) scale(%.5f)" % (W / 2 - W / 2 * s, H / 2 - top * PX * s, s))
+    floor(far, tint)
+    far.end()
+    return far
+
+
+def rail(tint, top):
+    """A wall rail along the top or the bottom edge of the field."""
+    doc = Doc(W, RAIL_H)
+    y = 0 if top else RAIL_H - 24
+    doc.rect(0, y, W, 24, fill=doc.linear([(0, "#3a3352"), (1, "#1c1630")]), stroke=OUTLINE, stroke_width=4)
+    doc.rect(0, y + 8, W, 4, fill=tint, opacity=0.7)
+    return doc, (48, RAIL_H / PX)
+
+
+def centre_line():
+    doc = Doc(8, ARENA_H * PX)
+    doc.line(4, 0, 4, ARENA_H * PX, stroke="#ffffff", stroke_width=6, opacity=0.35, stroke_dasharray="30 20")
+    return doc, (8 / PX, ARENA_H)
+
+
+def centre_circle():
+    s = 308
+    doc = Doc(s, s)
+    doc.circle(s / 2, s / 2, 150, fill="none", stroke="#ffffff", stroke_width=6, opacity=0.3)
+    doc.circle(s / 2, s / 2, 12, fill="#ffffff", opacity=0.4)
+    return doc, (s / PX, s / PX)
 
 
 def random_far():
@@ -289,29 +355,47 @@ def build(reg):
     # The far skies are gradients and soft glows under faint dots: half their
     # pixels look the same once filtered, and save 7 MB at 1080p.
     reg.sprite("bg_earth_far", earth_far(), "bg/earth/far", (48, 27), raster=0.5)
+    far_docs = {"earth": earth_far, "random": random_far}
     for name, (stops, neb) in SKIES.items():
         reg.sprite("bg_%s_far" % name, sky(stops, neb, len(name)), "bg/%s/far" % name, (48, 27), raster=0.5)
-    for name, fn in (("mars", mars_planet), ("venus", venus_planet), ("jupiter", jupiter_planet), ("saturn", saturn_planet),
-                     ("neptune", neptune_planet)):
-        doc, size = fn()
-        reg.sprite("bg_%s_planet" % name, doc, "bg/%s/planet" % name, size)
-    doc, size = moon()
-    reg.sprite("bg_earth_moon", doc, "bg/earth/moon", size)
+        far_docs[name] = lambda stops=stops, neb=neb, name=name: sky(stops, neb, len(name))
+    def body(name, rel, planet, made, at=None, above=0):
+        # each body also as it shows on its planet's arena floor in the match
+        doc, size = made()
+        reg.sprite(name, doc, rel, size)
+        doc, size = made()
+        reg.sprite(name + "_onfloor", on_floor(doc, size, TINTS[planet], at, above), rel + "_onfloor", size)
+
+    # Where the bodies that keep their x stand in the match (BackgroundBuilder);
+    # Neptune bobs 2 units down, so the floor's tint goes on above its top.
+    for name, fn, at in (("mars", mars_planet, None), ("venus", venus_planet, (11, 1)), ("jupiter", jupiter_planet, (-9, -3)),
+                         ("saturn", saturn_planet, None), ("neptune", neptune_planet, (12, 4))):
+        body("bg_%s_planet" % name, "bg/%s/planet" % name, name, fn, at, 2 if name == "neptune" else 0)
+    body("bg_earth_moon", "bg/earth/moon", "earth", moon)
+    clouds_at = ((-15, 7.2), (3, 7.6), (18, 6.8))
     for k, (w, h) in enumerate(((9, 3.5), (6, 2.6), (12, 4))):
-        doc, size = cloud(k + 1, w, h)
-        reg.sprite("bg_earth_cloud_%d" % k, doc, "bg/earth/cloud_%d" % k, size)
+        body("bg_earth_cloud_%d" % k, "bg/earth/cloud_%d" % k, "earth", lambda k=k, w=w, h=h: cloud(k + 1, w, h),
+             clouds_at[k])
+    debris_at = ((-17, 7.5), (-6, -9), (4, 9.5), (19, -7))
     for k in range(4):
-        doc, size = satellite(k)
-        reg.sprite("bg_mars_satellite_%d" % k, doc, "bg/mars/satellite_%d" % k, size)
-        doc, size = debris(k)
-        reg.sprite("bg_venus_debris_%d" % k, doc, "bg/venus/debris_%d" % k, size)
+        body("bg_mars_satellite_%d" % k, "bg/mars/satellite_%d" % k, "mars", lambda k=k: satellite(k))
+        body("bg_venus_debris_%d" % k, "bg/venus/debris_%d" % k, "venus", lambda k=k: debris(k), debris_at[k])
     for name in PLANETS + ["random"]:
-        # A faint tint and grid over the whole field: at half its pixels the
-        # lines are a shade softer, and 5 MB lighter at 1080p.
-        reg.sprite("bg_%s_arena" % name, arena(TINTS[name]), "bg/%s/arena" % name, (48, 23.2), raster=0.5)
+        # Soft shapes and faint lines: half their pixels look the same.
+        reg.sprite("bg_%s_ground" % name, ground(far_docs[name](), TINTS[name]), "bg/%s/ground" % name, (48, 27),
+                   raster=0.5)
+        for top in (True, False):
+            doc, size = rail(TINTS[name], top)
+            edge = "top" if top else "bottom"
+            # pivot on the field's edge, so the rail lies inside it
+            reg.sprite("bg_%s_rail_%s" % (name, edge), doc, "bg/%s/rail_%s" % (name, edge), size,
+                       pivot=(0.5, 1 if top else 0), raster=0.5)
+    doc, size = centre_line()
+    reg.sprite("bg_arena_line", doc, "bg/arena_line", size, raster=0.5)
+    doc, size = centre_circle()
+    reg.sprite("bg_arena_circle", doc, "bg/arena_circle", size, raster=0.5)
     reg.sprite("bg_random_far", random_far(), "bg/random/far", (48, 27), raster=0.5)
-    doc, size = random_mark()
-    reg.sprite("bg_random_planet", doc, "bg/random/planet", size)
+    body("bg_random_planet", "bg/random/planet", "random", random_mark, (0, 2.5))
     # scan-line overlay of the menus
     doc = Doc(W, H)
     doc.raw_def("scan", '<pattern id="scan" width="8" height="8" patternUnits="userSpaceOnUse"><rect width="8" height="3" '

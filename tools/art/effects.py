@@ -264,16 +264,21 @@ def gust(col):
 
 
 def globalwind(col):
+    """The steady wind's frames: nothing of their own. Its faint wash (a
+    tenth of the side's colour) lay under SENNO's own ultra band, which shows
+    the same colour at up to half, while it cost a pass over the view; its
+    streaks are small pictures (wind_streak), scattered by the game over the
+    two frames."""
     def draw(doc, i, t, w, h):
-        rnd = Rand(5 + i)
-        doc.rect(0, 0, w, h, fill=doc.linear([(0, col, 0), (0.5, col, 0.12), (1, col, 0)], 0, 0, 0, 1))
-        for k in range(26):
-            x = rnd.uniform(0, w)
-            y = rnd.uniform(0.04 * h, 0.96 * h)
-            ln = rnd.uniform(60, 220)
-            doc.line(x, y, x + ln, y, stroke="#ffffff" if k % 3 else lighten(col, 0.3), stroke_width=rnd.uniform(2, 5),
-                     stroke_linecap="round", opacity=rnd.uniform(0.25, 0.6))
+        pass
     return draw
+
+
+def wind_streak(col):
+    """One streak of the steady wind, 200 x 10 px; the game sizes and fades each."""
+    doc = Doc(200, 10)
+    doc.rect(0, 0, 200, 10, rx=5, fill=col)
+    return doc, (5, 0.25)
 
 
 def ultraglow(doc, i, t, w, h):
@@ -303,17 +308,27 @@ def snatch(col):
     return draw
 
 
+# The wash fades out well inside the view: its faint fringe used to reach
+# the top and bottom edges, and each band then cost a whole pass over the
+# view while it showed. The band is the middle BAND_SHARE of the view's height.
+BAND_SHARE = 0.64
+
+
 def ultra_band_doc(team):
     w, h = 48 * PX, 27 * PX
-    doc = Doc(w, h)
+    band = BAND_SHARE * h
+    doc = Doc(w, band)
     col = TEAM[team]
-    doc.rect(0, 0, w, h, fill=doc.linear([(0, col, 0), (0.3, col, 0.35), (0.5, darken(col, 0.2), 0.5), (0.7, col, 0.35), (1, col, 0)], 0, 0, 0, 1))
-    # chevrons pointing towards the opponent
+    at = lambda y: 0.5 + (y - 0.5 * h) / band  # noqa: E731  (a height of the view, as a share of the band)
+    doc.rect(0, 0, w, band, fill=doc.linear([(0, col, 0), (at(0.3 * h), col, 0.35), (0.5, darken(col, 0.2), 0.5),
+                                            (at(0.7 * h), col, 0.35), (1, col, 0)], 0, 0, 0, 1))
+    # chevrons pointing towards the opponent, over the middle 40 % of the view
+    y0 = at(0.3 * h) * band
     for k in range(8):
         x = k * w / 8
-        doc.path("M%.1f %.1f l80 %.1f l-80 %.1f l-40 0 l80 %.1f l-80 %.1f Z" % (x, h * 0.3, h * 0.2, h * 0.2, -h * 0.2, -h * 0.2),
+        doc.path("M%.1f %.1f l80 %.1f l-80 %.1f l-40 0 l80 %.1f l-80 %.1f Z" % (x, y0, h * 0.2, h * 0.2, -h * 0.2, -h * 0.2),
                  fill="#ffffff", opacity=0.12)
-    return doc
+    return doc, (48, 27 * BAND_SHARE)
 
 
 def ultra_line_doc(team, kind):
@@ -376,8 +391,12 @@ def build(reg):
     seq(reg, 29, 4, (6, 6), blackhole(YELLOW), 12, loop=True)
     seq(reg, 30, 3, (6, 3), gust(PURPLE), 10, loop=True)
     seq(reg, 31, 3, (6, 3), gust(YELLOW), 10, loop=True)
-    seq(reg, 32, 2, (48, 27), globalwind(PURPLE), 6, loop=True)
-    seq(reg, 33, 2, (48, 27), globalwind(YELLOW), 6, loop=True)
+    # empty frames of one unit: the effect keeps its animation, which the streaks follow
+    seq(reg, 32, 2, (1, 1), globalwind(PURPLE), 6, loop=True)
+    seq(reg, 33, 2, (1, 1), globalwind(YELLOW), 6, loop=True)
+    for name, col in (("white", "#ffffff"), ("purple", lighten(PURPLE, 0.3)), ("yellow", lighten(YELLOW, 0.3))):
+        doc, size = wind_streak(col)
+        reg.sprite("wind_streak_" + name, doc, "fx/wind_streak_" + name, size)
     for k in range(2):
         doc = Doc(40, 40)
         doc.circle(20, 20, 18, fill=doc.glow("#ffffff", inner_op=0.7))
@@ -400,7 +419,8 @@ def build(reg):
             reg.sprite("ultra_bookwall_%s_%d" % (team, dmg), bookwall_doc(team, dmg), "ultra/bookwall_%s_%d" % (team, dmg), (3.0, 23.2))
     for idx, team in enumerate(("purple", "yellow")):
         # A gradient band with faint chevrons: half the pixels look the same.
-        reg.sprite("ultra_bg_%d" % idx, ultra_band_doc(team), "ultra/bg_%d" % idx, (48, 27), raster=0.5)
+        doc, size = ultra_band_doc(team)
+        reg.sprite("ultra_bg_%d" % idx, doc, "ultra/bg_%d" % idx, size, raster=0.5)
         for kind in (1, 2):
             doc, size = ultra_line_doc(team, kind)
             reg.sprite("ultra_line_%d" % (kind + 2 * idx - 1), doc, "ultra/line_%d" % (kind + 2 * idx - 1), size)
