@@ -161,6 +161,14 @@ void SdlRenderer::Present() {
   if (renderer_) SDL_RenderPresent(renderer_);
 }
 
+void SdlRenderer::DescribeMemory(MemoryTrace::Frame& f) const {
+  if (!renderer_) return;
+  f.spriteBytes = sprites_->textureBytes();
+  f.textBytes = texts_->textureBytes();
+  for (auto [index, bytes] : sprites_->texturesOf(0))
+    f.held.push_back({lastArt_ && index < lastArt_->spriteCount() ? lastArt_->sprite(index).name : "?", bytes});
+}
+
 bool SdlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) {
   if (!renderer_) {
     error = "the window is closed";

@@ -124,8 +124,8 @@ void SpriteTextures::BeginFrame(float viewScale, const ArtManifest* art) {
   }
   ++frame_;
   Drain(false, {}, -1, false);
-  if (frame_ % kSweepFrames == 0) {
-    ReleaseIdle(art && haveArt_ && art->version() == artVersion_ ? art : nullptr);
+  if (frame_ % kSweepFramesLarge == 0) {
+    ReleaseIdle(art && haveArt_ && art->version() == artVersion_ ? art : nullptr, frame_ % kSweepFrames != 0);
     GiveBackFreed();
   }
 }
@@ -170,18 +170,20 @@ void SpriteTextures::Destroy(Entry& e) {
   freedBytes_ += static_cast<size_t>(e.texW) * e.texH * 4;
 }
 
-void SpriteTextures::ReleaseIdle(const ArtManifest* art) {
+void SpriteTextures::ReleaseIdle(const ArtManifest* art, bool largeOnly) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     if (!e.texture || (e.queuedW > 0 && !e.shrinking)) continue;
+    size_t bytes = static_cast<size_t>(e.texW) * e.texH * 4;
+    if (largeOnly && bytes < kLargeBytes) continue;
     // A set goes as a whole: a frame not shown lately still belongs to an animation on screen.
     long used = e.lastUsed;
     for (int f : setsOf_[i]) used = std::max(used, entries_[static_cast<size_t>(f)].lastUsed);
-    size_t bytes = static_cast<size_t>(e.texW) * e.texH * 4;
     if (frame_ - used > (bytes >= kLargeBytes ? kIdleFramesLarge : kIdleFrames)) {
       Release(e);
       continue;
     }
+    if (largeOnly) continue;
     // Its set is on screen, so the frame may be wanted any moment: a quarter
     // of the pixels shows at once when it is, instead of nothing.
     if (art && !setsOf_[i].empty() && !e.shrunk && !e.shrinking && e.queuedW == 0 && e.width >= 8 &&
@@ -196,6 +198,15 @@ size_t SpriteTextures::textureBytes() const {
   for (const Entry& e : entries_)
     if (e.texture) bytes += static_cast<size_t>(e.texW) * e.texH * 4;
   return bytes;
+}
+
+std::vector<std::pair<int, size_t>> SpriteTextures::texturesOf(size_t minBytes) const {
+  std::vector<std::pair<int, size_t>> held;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    size_t bytes = static_cast<size_t>(entries_[i].texW) * entries_[i].texH * 4;
+    if (entries_[i].texture && bytes >= minBytes) held.emplace_back(static_cast<int>(i), bytes);
+  }
+  return held;
 }
 
 bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h, bool urgent) {

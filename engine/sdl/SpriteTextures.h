@@ -28,6 +28,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/render/ArtManifest.h"
@@ -51,8 +52,15 @@ class SpriteTextures {
   // scene-change cover, an ultra band or an announcer's word holds megabytes
   // it needs only now and then, and rasterising it again costs one picture,
   // not a whole animation set.
+  // Such a picture shows for as long as it is wanted (a band for its whole
+  // ultra, a word for its whole call), so half a second without a draw means
+  // it is done with; looked for more often, it is not still held when the
+  // next one arrives (the round's end brings the cover and the banner while
+  // the ultras' bands of its last seconds were held).
   static constexpr size_t kLargeBytes = 1u << 20;
-  static constexpr long kIdleFramesLarge = 120;
+  static constexpr long kIdleFramesLarge = 30;
+  static constexpr long kSweepFramesLarge = 15;
+  static_assert(kSweepFrames % kSweepFramesLarge == 0, "every look for idle textures is one for large ones too");
   // Frames after which a frame of a set still on screen, itself not drawn, is kept at half size.
   static constexpr long kShrinkFrames = 300;
   // Bytes of textures freed after which the heap is trimmed, at the next look for idle ones.
@@ -106,6 +114,8 @@ class SpriteTextures {
   int rasterCount() const { return rasterCount_; }
   // Bytes of pixels the textures hold now.
   size_t textureBytes() const;
+  // Sprites whose textures hold `minBytes` or more, with their bytes (the memory trace).
+  std::vector<std::pair<int, size_t>> texturesOf(size_t minBytes) const;
 
  private:
   struct Entry {
@@ -155,7 +165,8 @@ class SpriteTextures {
   // the frame's upload budget (all of them with `everything`).
   void Drain(bool wait, std::chrono::steady_clock::time_point until, int want, bool everything);
   void UploadBacklog(int want, bool everything);
-  void ReleaseIdle(const ArtManifest* art);
+  // Releases textures no frame drew for a while (only large ones with `largeOnly`).
+  void ReleaseIdle(const ArtManifest* art, bool largeOnly);
   // Destroys an entry's texture and forgets what it was rasterised for.
   void Release(Entry& e);
   void GiveBackFreed();

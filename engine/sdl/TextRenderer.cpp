@@ -52,6 +52,16 @@ void TextRenderer::Free(Layout& l) {
   l.pieces.clear();
 }
 
+size_t TextRenderer::textureBytes() const {
+  size_t bytes = 0;
+  for (const auto& [key, layout] : cache_)
+    for (SDL_Texture* t : layout.textures) {
+      int w = 0, h = 0;
+      if (t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<size_t>(w) * h * 4;
+    }
+  return bytes;
+}
+
 void TextRenderer::Clear() {
   for (auto& [k, l] : cache_) Free(l);
   cache_.clear();

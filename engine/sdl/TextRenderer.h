@@ -34,6 +34,8 @@ class TextRenderer {
   void EndFrame();
   void Clear();
   size_t cachedLayouts() const { return cache_.size(); }
+  // Bytes of pixels the cached layouts' textures hold.
+  size_t textureBytes() const;
 
  private:
   enum class Layer : uint8_t { Shadow, Outline, Fill };

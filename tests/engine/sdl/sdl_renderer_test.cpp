@@ -298,8 +298,11 @@ TEST_F(SdlRendererTest, LargePicturesGiveTheirTexturesBackSooner) {
   ASSERT_NE(cache.Get(art, art.FindSprite("blink_0"), 40, 40), nullptr);
   cache.WaitIdle();
   ASSERT_GE(cache.textureBytes(), SpriteTextures::kLargeBytes);
-  // Neither is drawn again: the large one goes first, the small set keeps its texture.
-  for (long f = 0; f < SpriteTextures::kIdleFramesLarge + SpriteTextures::kSweepFrames; ++f) cache.BeginFrame(1);
+  // Neither is drawn again: the large one is gone within three quarters of a
+  // second (at 60 frames a second), before the next large picture of a round's
+  // end is likely to come; the small set keeps its texture.
+  constexpr long kGoneWithin = 45;
+  for (long f = 0; f < kGoneWithin; ++f) cache.BeginFrame(1);
   EXPECT_LT(cache.textureBytes(), SpriteTextures::kLargeBytes);
   EXPECT_GT(cache.textureBytes(), 0u);
   // Drawn again, it comes back at once.
