@@ -165,8 +165,11 @@ void SdlRenderer::DescribeMemory(MemoryTrace::Frame& f) const {
   if (!renderer_) return;
   f.spriteBytes = sprites_->textureBytes();
   f.textBytes = texts_->textureBytes();
-  for (auto [index, bytes] : sprites_->texturesOf(0))
-    f.held.push_back({lastArt_ && index < lastArt_->spriteCount() ? lastArt_->sprite(index).name : "?", bytes});
+  for (const SpriteTextures::Held& h : sprites_->held()) {
+    // Marked: ~ a half-size one, ? one made ahead that no frame has asked for yet.
+    std::string name = lastArt_ && h.index < lastArt_->spriteCount() ? lastArt_->sprite(h.index).name : "unknown";
+    f.held.push_back({name + (h.half ? "~" : "") + (h.asked ? "" : "?"), h.bytes});
+  }
 }
 
 bool SdlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) {

@@ -41,6 +41,7 @@ class SdlRenderer : public DrawBackend {
   SDL_Renderer* sdl() const { return renderer_; }
   Letterbox letterbox() const;
   SpriteTextures* sprites() const { return sprites_.get(); }
+  TextRenderer* texts() const { return texts_.get(); }
   // The textures held now, for the memory trace.
   void DescribeMemory(MemoryTrace::Frame& f) const;
   // Narrows a sprite item's corners and texture coordinates to the part of

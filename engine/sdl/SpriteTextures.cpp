@@ -200,11 +200,12 @@ size_t SpriteTextures::textureBytes() const {
   return bytes;
 }
 
-std::vector<std::pair<int, size_t>> SpriteTextures::texturesOf(size_t minBytes) const {
-  std::vector<std::pair<int, size_t>> held;
+std::vector<SpriteTextures::Held> SpriteTextures::held() const {
+  std::vector<Held> held;
   for (size_t i = 0; i < entries_.size(); ++i) {
-    size_t bytes = static_cast<size_t>(entries_[i].texW) * entries_[i].texH * 4;
-    if (entries_[i].texture && bytes >= minBytes) held.emplace_back(static_cast<int>(i), bytes);
+    const Entry& e = entries_[i];
+    if (e.texture)
+      held.push_back({static_cast<int>(i), static_cast<size_t>(e.texW) * e.texH * 4, e.shrunk, e.lastUsed > 0});
   }
   return held;
 }

@@ -28,7 +28,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "engine/render/ArtManifest.h"
@@ -114,8 +113,14 @@ class SpriteTextures {
   int rasterCount() const { return rasterCount_; }
   // Bytes of pixels the textures hold now.
   size_t textureBytes() const;
-  // Sprites whose textures hold `minBytes` or more, with their bytes (the memory trace).
-  std::vector<std::pair<int, size_t>> texturesOf(size_t minBytes) const;
+  // Every texture held, for the memory trace: its sprite, its bytes, whether
+  // it is a half-size one and whether any frame has asked for it yet.
+  struct Held {
+    int index = 0;
+    size_t bytes = 0;
+    bool half = false, asked = false;
+  };
+  std::vector<Held> held() const;
 
  private:
   struct Entry {

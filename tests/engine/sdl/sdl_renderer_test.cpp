@@ -326,6 +326,32 @@ TEST_F(SdlRendererTest, MissingFilesDrawNothingAndLogOnce) {
   EXPECT_EQ(backend->sprites()->rasterCount(), 0);
 }
 
+TEST_F(SdlRendererTest, ATextTypedOutLetterByLetterKeepsFewOfItsOldLayouts) {
+  std::string file;
+  int index = 0;
+  bool boldFace = false;
+  if (!FontLibrary::Resolve("Noto Sans", false, file, index, boldFace)) GTEST_SKIP() << "no fonts";
+  auto* canvas = rt.CreateObject("canvas");
+  canvas->AddComponent<Canvas>();
+  auto* o = rt.CreateObject("quote", canvas);
+  o->AddComponent<RectTransform>().sizeDelta = {1800, 400};
+  auto& t = o->AddComponent<Text>();
+  t.fontSize = 80;
+  t.outlineSize = 3;
+  t.wrap = true;
+  const std::string quote = "Every letter of a quote typed out on screen is a new text for a frame.";
+  size_t most = 0;
+  for (size_t n = 1; n <= quote.size(); ++n) {
+    t.text = quote.substr(0, n);
+    rt.Frame(1.f / 60);
+    most = std::max(most, backend->texts()->textureBytes());
+  }
+  // What shows, and old layouts up to the budget; not every prefix typed so
+  // far (those come to several times the budget here).
+  EXPECT_LE(most, 2 * TextRenderer::kIdleBytes) << most;
+  EXPECT_LT(backend->texts()->cachedLayouts(), quote.size() / 2);
+}
+
 TEST_F(SdlRendererTest, TextsOfEveryScriptShow) {
   struct Case {
     const char* font;
