@@ -57,6 +57,8 @@ class SdlRenderer : public DrawBackend {
   size_t FirstShown(const DrawList& list) const;
   // Gives back the textures of the pictures a newly covering one hides.
   void ReleaseHidden(const DrawList& list, const ArtManifest& art, size_t first);
+  // The pictures of the list's items from `first` on.
+  static std::vector<int> SpritesFrom(const DrawList& list, size_t first);
 
   std::unique_ptr<SpriteTextures> sprites_;
   double spriteWaitMs_ = SpriteTextures::kBlocking;

@@ -277,6 +277,30 @@ TEST_F(SdlRendererTest, AnOpaquePictureOverTheWholeViewGivesBackTheTexturesOfWha
   }
 }
 
+TEST_F(SdlRendererTest, ASceneLoadedUnderTheCoverMakesOnlyTheCover) {
+  const ArtManifest& art = draw->art();
+  int wall = art.FindSprite("wall"), dot = art.FindSprite("dot"), under = art.FindSprite("soft");
+  SpriteTextures& cache = *backend->sprites();
+  DrawList cover;
+  cover.items = {Over(wall, 0, 0, 1920, 1080)};
+  backend->Draw(cover, art);  // the cover slid in: it is known to be opaque
+  cache.WaitIdle();
+  size_t coverBytes = cache.textureBytes();
+  int made = cache.rasterCount();
+  // The new scene's first frame: its picture under the cover, and one above it.
+  DrawList scene;
+  scene.items = {Over(under, 100, 100, 1100, 1000), Over(wall, 0, 0, 1920, 1080), Over(dot, 900, 500, 980, 580)};
+  backend->Prepare(scene, art);
+  cache.WaitIdle();
+  EXPECT_EQ(cache.rasterCount(), made + 1) << "only the picture above the cover is made";
+  EXPECT_LT(cache.textureBytes(), coverBytes + 200u * 200 * 4);
+  // Once the cover has gone, the scene's picture is made as it is drawn.
+  scene.items.erase(scene.items.begin() + 1);
+  backend->Draw(scene, art);
+  cache.WaitIdle();
+  EXPECT_GT(cache.textureBytes(), coverBytes + 200u * 200 * 4);
+}
+
 TEST_F(SdlRendererTest, ASoftPictureIsRasterisedAtItsFractionOfThePixels) {
   SpriteTextures& cache = *backend->sprites();
   const ArtManifest& art = draw->art();
