@@ -55,6 +55,7 @@ void MemoryTrace::Record(const Frame& f) {
     for (const Picture& p : f.held)
       if (p.bytes >= minBytes) {
         std::fprintf(file_, "%s%s:%zu", sep, p.name.c_str(), p.bytes / 1024);
+        if (p.needed + 1024 < p.bytes) std::fprintf(file_, ":%zu", p.needed / 1024);
         sep = ",";
       }
     std::fputc('\n', file_);

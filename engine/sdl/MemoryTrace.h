@@ -16,6 +16,7 @@ class MemoryTrace {
   struct Picture {
     std::string name;
     size_t bytes = 0;
+    size_t needed = 0;  // what the size it is drawn at needs
   };
   struct Frame {
     size_t spriteBytes = 0, textBytes = 0, soundBytes = 0;

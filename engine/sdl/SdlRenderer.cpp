@@ -175,7 +175,7 @@ void SdlRenderer::DescribeMemory(MemoryTrace::Frame& f) const {
   for (const SpriteTextures::Held& h : sprites_->held()) {
     // Marked: ~ a half-size one, ? one made ahead that no frame has asked for yet.
     std::string name = lastArt_ && h.index < lastArt_->spriteCount() ? lastArt_->sprite(h.index).name : "unknown";
-    f.held.push_back({name + (h.half ? "~" : "") + (h.asked ? "" : "?"), h.bytes});
+    f.held.push_back({name + (h.half ? "~" : "") + (h.asked ? "" : "?"), h.bytes, h.needed});
   }
 }
 

@@ -204,8 +204,12 @@ std::vector<SpriteTextures::Held> SpriteTextures::held() const {
   std::vector<Held> held;
   for (size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
-    if (e.texture)
-      held.push_back({static_cast<int>(i), static_cast<size_t>(e.texW) * e.texH * 4, e.shrunk, e.lastUsed > 0});
+    if (!e.texture) continue;
+    size_t bytes = static_cast<size_t>(e.texW) * e.texH * 4;
+    double asked = e.lastUsed > 0 && e.width > 0 && e.height > 0
+                       ? std::min(1.0, double(e.askedW) * e.askedH / (double(e.width) * e.height))
+                       : 1.0;
+    held.push_back({static_cast<int>(i), bytes, static_cast<size_t>(bytes * asked), e.shrunk, e.lastUsed > 0});
   }
   return held;
 }
@@ -214,6 +218,7 @@ bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h
   Entry& e = entries_[static_cast<size_t>(index)];
   if (e.failed) return false;
   e.lastUsed = frame_;
+  e.askedW = w, e.askedH = h;
   bool sameView = e.view == viewEpoch_;
   // A window made smaller leaves textures far larger than needed: they are
   // made again at the new size in the background, the old one showing meanwhile.

@@ -118,6 +118,7 @@ class SpriteTextures {
   struct Held {
     int index = 0;
     size_t bytes = 0;
+    size_t needed = 0;  // of those, what the size it was last asked for at needs
     bool half = false, asked = false;
   };
   std::vector<Held> held() const;
@@ -136,6 +137,7 @@ class SpriteTextures {
     Crop crop;               // the part of the picture the texture holds
     int texW = 0, texH = 0;  // the texture's own size
     long lastUsed = 0;       // frame it was last asked for
+    float askedW = 0, askedH = 0;  // the pixel size it was last asked for at
   };
   // What a rasterisation on its way replaces: a larger texture than drawn
   // now (the view shrank), the full one of a frame long not drawn, or

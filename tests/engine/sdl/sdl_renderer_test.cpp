@@ -376,6 +376,25 @@ TEST_F(SdlRendererTest, ATextTypedOutLetterByLetterKeepsFewOfItsOldLayouts) {
   EXPECT_LT(backend->texts()->cachedLayouts(), quote.size() / 2);
 }
 
+TEST_F(SdlRendererTest, AFontGrowingOnScreenKeepsFewSizesOpen) {
+  std::string file;
+  int index = 0;
+  bool boldFace = false;
+  if (!FontLibrary::Resolve("Noto Sans", false, file, index, boldFace)) GTEST_SKIP() << "no fonts";
+  FontLibrary fonts;
+  // A word popping in grows through many pixel sizes, each stroked too.
+  TTF_Font* last = nullptr;
+  for (int px = 20; px < 60; ++px) {
+    ASSERT_NE(fonts.Get("Noto Sans", true, px, 0), nullptr);
+    last = fonts.Get("Noto Sans", true, px, 3);
+    ASSERT_NE(last, nullptr);
+  }
+  EXPECT_LE(fonts.openFonts(), FontLibrary::kMaxOpen);
+  // The sizes asked for last are still the ones open.
+  EXPECT_EQ(fonts.Get("Noto Sans", true, 59, 3), last);
+  EXPECT_GT(TTF_FontHeight(last), 0);
+}
+
 TEST_F(SdlRendererTest, TextsOfEveryScriptShow) {
   struct Case {
     const char* font;
