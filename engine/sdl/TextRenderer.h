@@ -34,7 +34,7 @@ class TextRenderer {
   // A text that changes every frame (a quote typed out letter by letter, a
   // counter) leaves a layout a frame; kept for seconds, a long typed quote
   // held ten megabytes at 1080p. Beyond this the longest unused go first.
-  static constexpr size_t kIdleBytes = 1u << 20;
+  static constexpr size_t kIdleBytes = 512u << 10;
   // Once a frame: forgets layouts not drawn for a few seconds, and the oldest
   // unused ones beyond kIdleBytes.
   void EndFrame();
