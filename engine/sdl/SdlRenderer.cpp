@@ -177,6 +177,10 @@ void SdlRenderer::DescribeMemory(MemoryTrace::Frame& f) const {
     std::string name = lastArt_ && h.index < lastArt_->spriteCount() ? lastArt_->sprite(h.index).name : "unknown";
     f.held.push_back({name + (h.half ? "~" : "") + (h.asked ? "" : "?"), h.bytes, h.needed});
   }
+  // A rasterisation under way (the one running is not counted) holds its pixels until it is a texture.
+  for (const SpriteTextures::Held& h : sprites_->onTheirWay())
+    f.held.push_back({(lastArt_ && h.index < lastArt_->spriteCount() ? lastArt_->sprite(h.index).name : "unknown") + "!",
+                      h.bytes, h.bytes});
 }
 
 bool SdlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) {

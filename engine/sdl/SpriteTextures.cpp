@@ -214,6 +214,18 @@ std::vector<SpriteTextures::Held> SpriteTextures::held() const {
   return held;
 }
 
+std::vector<SpriteTextures::Held> SpriteTextures::onTheirWay() {
+  std::vector<Held> on;
+  auto add = [&](const Job& j) { on.push_back({j.index, static_cast<size_t>(j.width) * j.height * 4, 0, false, true}); };
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Job& j : jobs_) add(j);
+    for (const Result& r : results_) add(r.job);
+  }
+  for (const Result& r : backlog_) add(r.job);
+  return on;
+}
+
 bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h, bool urgent) {
   Entry& e = entries_[static_cast<size_t>(index)];
   if (e.failed) return false;

@@ -122,6 +122,8 @@ class SpriteTextures {
     bool half = false, asked = false;
   };
   std::vector<Held> held() const;
+  // Rasterisations asked for and not textures yet: their sprites and the bytes of their pixels.
+  std::vector<Held> onTheirWay();
 
  private:
   struct Entry {
