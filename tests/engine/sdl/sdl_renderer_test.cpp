@@ -233,6 +233,14 @@ TEST_F(SdlRendererTest, ANewSceneKeepsOnlyThePicturesOfItsFirstFrameAndTheirSets
 }
 
 // A picture drawn over the given part of the view, in view pixels.
+// Whether fontconfig finds a file for the family: the text tests need the system's fonts.
+bool Installed(const char* family) {
+  std::string file;
+  int index = 0;
+  bool boldFace = false;
+  return FontLibrary::Resolve(family, false, file, index, boldFace);
+}
+
 DrawItem Over(int sprite, float x0, float y0, float x1, float y1, float alpha = 1) {
   DrawItem it;
   it.sprite = sprite;
@@ -351,10 +359,7 @@ TEST_F(SdlRendererTest, MissingFilesDrawNothingAndLogOnce) {
 }
 
 TEST_F(SdlRendererTest, ATextTypedOutLetterByLetterKeepsFewOfItsOldLayouts) {
-  std::string file;
-  int index = 0;
-  bool boldFace = false;
-  if (!FontLibrary::Resolve("Noto Sans", false, file, index, boldFace)) GTEST_SKIP() << "no fonts";
+  if (!Installed("Noto Sans")) GTEST_SKIP() << "no fonts";
   auto* canvas = rt.CreateObject("canvas");
   canvas->AddComponent<Canvas>();
   auto* o = rt.CreateObject("quote", canvas);
@@ -377,10 +382,7 @@ TEST_F(SdlRendererTest, ATextTypedOutLetterByLetterKeepsFewOfItsOldLayouts) {
 }
 
 TEST_F(SdlRendererTest, AFontGrowingOnScreenKeepsFewSizesOpen) {
-  std::string file;
-  int index = 0;
-  bool boldFace = false;
-  if (!FontLibrary::Resolve("Noto Sans", false, file, index, boldFace)) GTEST_SKIP() << "no fonts";
+  if (!Installed("Noto Sans")) GTEST_SKIP() << "no fonts";
   FontLibrary fonts;
   // A word popping in grows through many pixel sizes, each stroked too.
   TTF_Font* last = nullptr;
@@ -424,10 +426,7 @@ TEST_F(SdlRendererTest, TextsOfEveryScriptShow) {
     t.shadowOffset = {6, -6};
     texts.push_back(&t);
   }
-  std::string file;
-  int index = 0;
-  bool boldFace = false;
-  if (!FontLibrary::Resolve("Noto Sans", false, file, index, boldFace)) GTEST_SKIP() << "no fonts";
+  if (!Installed("Noto Sans")) GTEST_SKIP() << "no fonts";
   rt.Frame(1.f / 60);
   std::vector<uint8_t> rgba;
   int w = 0, h = 0;
@@ -459,10 +458,7 @@ TEST_F(SdlRendererTest, TextsOfEveryScriptShow) {
 // and so must the hyphen between them, which the Arabic font also has but
 // draws on a baseline of its own.
 TEST_F(SdlRendererTest, AHyphenInsideALatinWordTakesTheFontOfItsLetters) {
-  std::string file;
-  int index = 0;
-  bool boldFace = false;
-  if (!FontLibrary::Resolve("Noto Sans Arabic", false, file, index, boldFace)) GTEST_SKIP() << "no fonts";
+  if (!Installed("Noto Sans Arabic")) GTEST_SKIP() << "no fonts";
   auto* canvas = rt.CreateObject("canvas");
   canvas->AddComponent<Canvas>();
   const char* fonts[] = {"Noto Sans", "Noto Sans Arabic"};
