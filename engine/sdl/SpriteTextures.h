@@ -50,12 +50,11 @@ class SpriteTextures {
   // A texture this large (an eighth of a 1080p view) is back after fewer: the
   // scene-change cover, an ultra band or an announcer's word holds megabytes
   // it needs only now and then, and rasterising it again costs one picture,
-  // not a whole animation set.
-  // Such a picture shows for as long as it is wanted (a band for its whole
-  // ultra, a word for its whole call), so half a second without a draw means
-  // it is done with; looked for more often, it is not still held when the
-  // next one arrives (the round's end brings the cover and the banner while
-  // the ultras' bands of its last seconds were held).
+  // not a whole animation set. Such a picture is drawn for as long as it is
+  // wanted (a band for its whole ultra, a word for its whole call), so half a
+  // second without a draw means it is done with; looked for more often, it is
+  // gone before the next large one comes (a round's end brought the cover and
+  // the banner while the bands of an ultra just ended were still held).
   static constexpr size_t kLargeBytes = 1u << 20;
   static constexpr long kIdleFramesLarge = 30;
   static constexpr long kSweepFramesLarge = 15;
