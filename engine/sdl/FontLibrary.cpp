@@ -50,7 +50,10 @@ const FontLibrary::FaceFile& FontLibrary::Face(const std::string& family, bool b
 TTF_Font* FontLibrary::Get(const std::string& family, bool bold, int px, int outline) {
   auto key = std::make_tuple(family, bold, px, outline);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+  if (it != fonts_.end()) {
+    it->second.lastAsked = ++asked_;
+    return it->second.font;
+  }
   const FaceFile& face = Face(family, bold);
   TTF_Font* font = nullptr;
   if (face.found) {
@@ -62,13 +65,23 @@ TTF_Font* FontLibrary::Get(const std::string& family, bool bold, int px, int out
     if (outline > 0) TTF_SetFontOutline(font, outline);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   }
-  fonts_[key] = font;  // failures are remembered too, so they are tried once
+  if (font && fonts_.size() >= kMaxOpen) CloseLeastRecent();
+  fonts_[key] = {font, ++asked_};  // failures are remembered too, so they are tried once
   return font;
+}
+
+void FontLibrary::CloseLeastRecent() {
+  auto oldest = fonts_.end();
+  for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+    if (it->second.font && (oldest == fonts_.end() || it->second.lastAsked < oldest->second.lastAsked)) oldest = it;
+  if (oldest == fonts_.end()) return;
+  TTF_CloseFont(oldest->second.font);
+  fonts_.erase(oldest);
 }
 
 void FontLibrary::Clear() {
   for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+    if (f.font) TTF_CloseFont(f.font);
   fonts_.clear();
 }
 

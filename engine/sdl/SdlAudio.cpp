@@ -152,6 +152,13 @@ bool SdlAudio::StartStream(const VoiceStart& voice) {
   return true;
 }
 
+size_t SdlAudio::chunkBytes() const {
+  size_t bytes = 0;
+  for (const auto& [file, chunk] : chunks_)
+    if (chunk) bytes += chunk->alen;
+  return bytes;
+}
+
 bool SdlAudio::StartChunk(const VoiceStart& voice) {
   auto it = chunks_.find(voice.clip.file());
   if (it == chunks_.end()) {

@@ -39,6 +39,8 @@ class SdlAudio : public AudioBackend {
   bool IsSounding(uint64_t id) const;
   // What the final mix has done since the device opened.
   MixStats mixStats() const;
+  // Bytes of decoded effects held.
+  size_t chunkBytes() const;
 
  private:
   SdlAudio() = default;

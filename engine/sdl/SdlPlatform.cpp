@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawSystem.h"
+#include "engine/sdl/MemoryTrace.h"
 #include "engine/sdl/PngWriter.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlDisplay.h"
@@ -53,6 +54,10 @@ class SdlPlatform : public Platform {
       if (SDL_InitSubSystem(subsystems_) != 0) return Fail(error, "SDL video");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL's 2D renderer never tests depth, yet its GL context asks for a
+    // depth buffer by default: a window-sized one (8 MB at 1920 x 1080, in
+    // video memory or, with a software GL driver, in ours) that nothing uses.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     Resolution windowed{std::max(options.width, 64), std::max(options.height, 36)};
     SDL_Rect desk;
@@ -123,6 +128,12 @@ class SdlPlatform : public Platform {
   void Present() override {
     if (!backend_) return;
     backend_->Present();
+    if (trace_.active()) {
+      MemoryTrace::Frame f;
+      backend_->DescribeMemory(f);
+      if (audio_) f.soundBytes = audio_->chunkBytes();
+      trace_.Record(f);
+    }
     Pace();
   }
 
@@ -197,6 +208,7 @@ class SdlPlatform : public Platform {
   std::shared_ptr<SdlRenderer> backend_;
   std::shared_ptr<SdlDisplay> display_;
   std::shared_ptr<SdlAudio> audio_;
+  MemoryTrace trace_ = MemoryTrace::FromEnvironment();
 };
 
 }  // namespace

@@ -100,10 +100,14 @@ void SdlRenderer::ReleaseHidden(const DrawList& list, const ArtManifest& art, si
   if (by < 0) return;
   // The scene-change cover is in: the old scene's pictures under it will not
   // show again, so their memory is free before the next scene's are made.
-  std::vector<int> shown;
+  sprites_->ReleaseAllBut(art, SpritesFrom(list, first));
+}
+
+std::vector<int> SdlRenderer::SpritesFrom(const DrawList& list, size_t first) {
+  std::vector<int> sprites;
   for (size_t n = first; n < list.items.size(); ++n)
-    if (list.items[n].kind != DrawItem::Kind::Text && list.items[n].sprite >= 0) shown.push_back(list.items[n].sprite);
-  sprites_->ReleaseAllBut(art, shown);
+    if (list.items[n].kind != DrawItem::Kind::Text && list.items[n].sprite >= 0) sprites.push_back(list.items[n].sprite);
+  return sprites;
 }
 
 bool SdlRenderer::ToCrop(const SpriteTextures::Crop& c, Vec2 corners[4], UvRect& uv) {
@@ -135,11 +139,14 @@ void SdlRenderer::Prepare(const DrawList& list, const ArtManifest& art) {
   Letterbox box = letterbox();
   // The old scene's pictures go before the new one's come, so the two are
   // never held at once; what the new scene shows later is rasterised then.
-  std::vector<int> shown;
-  for (const DrawItem& it : list.items)
-    if (it.kind != DrawItem::Kind::Text && it.sprite >= 0) shown.push_back(it.sprite);
-  sprites_->ReleaseAllBut(art, shown);
-  for (const DrawItem& it : list.items) {
+  // A scene loaded under the scene-change cover shows only the cover: its
+  // own pictures are made as the cover slides away, not now, when they
+  // would be released again at the first frame and the cover's megabytes
+  // come on top of them.
+  size_t first = FirstShown(list);
+  sprites_->ReleaseAllBut(art, SpritesFrom(list, first));
+  for (size_t n = first; n < list.items.size(); ++n) {
+    const DrawItem& it = list.items[n];
     if (it.kind == DrawItem::Kind::Text) {
       texts_->Prepare(it, box);
       continue;
@@ -159,6 +166,21 @@ void SdlRenderer::SetSpriteWaitBudget(double ms) {
 
 void SdlRenderer::Present() {
   if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::DescribeMemory(MemoryTrace::Frame& f) const {
+  if (!renderer_) return;
+  f.spriteBytes = sprites_->textureBytes();
+  f.textBytes = texts_->textureBytes();
+  for (const SpriteTextures::Held& h : sprites_->held()) {
+    // Marked: ~ a half-size one, ? one made ahead that no frame has asked for yet.
+    std::string name = lastArt_ && h.index < lastArt_->spriteCount() ? lastArt_->sprite(h.index).name : "unknown";
+    f.held.push_back({name + (h.half ? "~" : "") + (h.asked ? "" : "?"), h.bytes, h.needed});
+  }
+  // A rasterisation under way (the one running is not counted) holds its pixels until it is a texture.
+  for (const SpriteTextures::Held& h : sprites_->onTheirWay())
+    f.held.push_back({(lastArt_ && h.index < lastArt_->spriteCount() ? lastArt_->sprite(h.index).name : "unknown") + "!",
+                      h.bytes, h.bytes});
 }
 
 bool SdlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) {

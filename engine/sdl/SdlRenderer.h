@@ -11,6 +11,7 @@
 
 #include "engine/render/DrawSystem.h"
 #include "engine/render/Letterbox.h"
+#include "engine/sdl/MemoryTrace.h"
 #include "engine/sdl/SdlQuad.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TextRenderer.h"
@@ -40,6 +41,9 @@ class SdlRenderer : public DrawBackend {
   SDL_Renderer* sdl() const { return renderer_; }
   Letterbox letterbox() const;
   SpriteTextures* sprites() const { return sprites_.get(); }
+  TextRenderer* texts() const { return texts_.get(); }
+  // The textures held now, for the memory trace.
+  void DescribeMemory(MemoryTrace::Frame& f) const;
   // Narrows a sprite item's corners and texture coordinates to the part of
   // its picture the texture holds; false when none of it is drawn.
   static bool ToCrop(const SpriteTextures::Crop& crop, Vec2 corners[4], UvRect& uv);
@@ -54,6 +58,8 @@ class SdlRenderer : public DrawBackend {
   static void SpritePixels(const DrawItem& it, const Letterbox& box, float& w, float& h);
   // Gives back the textures of the pictures a newly covering one hides.
   void ReleaseHidden(const DrawList& list, const ArtManifest& art, size_t first);
+  // The pictures of the list's items from `first` on.
+  static std::vector<int> SpritesFrom(const DrawList& list, size_t first);
 
   std::unique_ptr<SpriteTextures> sprites_;
   double spriteWaitMs_ = SpriteTextures::kBlocking;

@@ -124,8 +124,8 @@ void SpriteTextures::BeginFrame(float viewScale, const ArtManifest* art) {
   }
   ++frame_;
   Drain(false, {}, -1, false);
-  if (frame_ % kSweepFrames == 0) {
-    ReleaseIdle(art && haveArt_ && art->version() == artVersion_ ? art : nullptr);
+  if (frame_ % kSweepFramesLarge == 0) {
+    ReleaseIdle(art && haveArt_ && art->version() == artVersion_ ? art : nullptr, frame_ % kSweepFrames != 0);
     GiveBackFreed();
   }
 }
@@ -170,18 +170,20 @@ void SpriteTextures::Destroy(Entry& e) {
   freedBytes_ += static_cast<size_t>(e.texW) * e.texH * 4;
 }
 
-void SpriteTextures::ReleaseIdle(const ArtManifest* art) {
+void SpriteTextures::ReleaseIdle(const ArtManifest* art, bool largeOnly) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     if (!e.texture || (e.queuedW > 0 && !e.shrinking)) continue;
+    size_t bytes = static_cast<size_t>(e.texW) * e.texH * 4;
+    if (largeOnly && bytes < kLargeBytes) continue;
     // A set goes as a whole: a frame not shown lately still belongs to an animation on screen.
     long used = e.lastUsed;
     for (int f : setsOf_[i]) used = std::max(used, entries_[static_cast<size_t>(f)].lastUsed);
-    size_t bytes = static_cast<size_t>(e.texW) * e.texH * 4;
     if (frame_ - used > (bytes >= kLargeBytes ? kIdleFramesLarge : kIdleFrames)) {
       Release(e);
       continue;
     }
+    if (largeOnly) continue;
     // Its set is on screen, so the frame may be wanted any moment: a quarter
     // of the pixels shows at once when it is, instead of nothing.
     if (art && !setsOf_[i].empty() && !e.shrunk && !e.shrinking && e.queuedW == 0 && e.width >= 8 &&
@@ -198,10 +200,37 @@ size_t SpriteTextures::textureBytes() const {
   return bytes;
 }
 
+std::vector<SpriteTextures::Held> SpriteTextures::held() const {
+  std::vector<Held> held;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (!e.texture) continue;
+    size_t bytes = static_cast<size_t>(e.texW) * e.texH * 4;
+    double asked = e.lastUsed > 0 && e.width > 0 && e.height > 0
+                       ? std::min(1.0, double(e.askedW) * e.askedH / (double(e.width) * e.height))
+                       : 1.0;
+    held.push_back({static_cast<int>(i), bytes, static_cast<size_t>(bytes * asked), e.shrunk, e.lastUsed > 0});
+  }
+  return held;
+}
+
+std::vector<SpriteTextures::Held> SpriteTextures::onTheirWay() {
+  std::vector<Held> on;
+  auto add = [&](const Job& j) { on.push_back({j.index, static_cast<size_t>(j.width) * j.height * 4, 0, false, true}); };
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Job& j : jobs_) add(j);
+    for (const Result& r : results_) add(r.job);
+  }
+  for (const Result& r : backlog_) add(r.job);
+  return on;
+}
+
 bool SpriteTextures::Request(const ArtManifest& art, int index, float w, float h, bool urgent) {
   Entry& e = entries_[static_cast<size_t>(index)];
   if (e.failed) return false;
   e.lastUsed = frame_;
+  e.askedW = w, e.askedH = h;
   bool sameView = e.view == viewEpoch_;
   // A window made smaller leaves textures far larger than needed: they are
   // made again at the new size in the background, the old one showing meanwhile.

@@ -50,9 +50,15 @@ class SpriteTextures {
   // A texture this large (an eighth of a 1080p view) is back after fewer: the
   // scene-change cover, an ultra band or an announcer's word holds megabytes
   // it needs only now and then, and rasterising it again costs one picture,
-  // not a whole animation set.
+  // not a whole animation set. Such a picture is drawn for as long as it is
+  // wanted (a band for its whole ultra, a word for its whole call), so half a
+  // second without a draw means it is done with; looked for more often, it is
+  // gone before the next large one comes (a round's end brought the cover and
+  // the banner while the bands of an ultra just ended were still held).
   static constexpr size_t kLargeBytes = 1u << 20;
-  static constexpr long kIdleFramesLarge = 120;
+  static constexpr long kIdleFramesLarge = 30;
+  static constexpr long kSweepFramesLarge = 15;
+  static_assert(kSweepFrames % kSweepFramesLarge == 0, "every look for idle textures is one for large ones too");
   // Frames after which a frame of a set still on screen, itself not drawn, is kept at half size.
   static constexpr long kShrinkFrames = 300;
   // Bytes of textures freed after which the heap is trimmed, at the next look for idle ones.
@@ -106,6 +112,17 @@ class SpriteTextures {
   int rasterCount() const { return rasterCount_; }
   // Bytes of pixels the textures hold now.
   size_t textureBytes() const;
+  // Every texture held, for the memory trace: its sprite, its bytes, whether
+  // it is a half-size one and whether any frame has asked for it yet.
+  struct Held {
+    int index = 0;
+    size_t bytes = 0;
+    size_t needed = 0;  // of those, what the size it was last asked for at needs
+    bool half = false, asked = false;
+  };
+  std::vector<Held> held() const;
+  // Rasterisations asked for and not textures yet: their sprites and the bytes of their pixels.
+  std::vector<Held> onTheirWay();
 
  private:
   struct Entry {
@@ -121,6 +138,7 @@ class SpriteTextures {
     Crop crop;               // the part of the picture the texture holds
     int texW = 0, texH = 0;  // the texture's own size
     long lastUsed = 0;       // frame it was last asked for
+    float askedW = 0, askedH = 0;  // the pixel size it was last asked for at
   };
   // What a rasterisation on its way replaces: a larger texture than drawn
   // now (the view shrank), the full one of a frame long not drawn, or
@@ -155,7 +173,8 @@ class SpriteTextures {
   // the frame's upload budget (all of them with `everything`).
   void Drain(bool wait, std::chrono::steady_clock::time_point until, int want, bool everything);
   void UploadBacklog(int want, bool everything);
-  void ReleaseIdle(const ArtManifest* art);
+  // Releases textures no frame drew for a while (only large ones with `largeOnly`).
+  void ReleaseIdle(const ArtManifest* art, bool largeOnly);
   // Destroys an entry's texture and forgets what it was rasterised for.
   void Release(Entry& e);
   void GiveBackFreed();

@@ -50,6 +50,13 @@ void TextRenderer::Free(Layout& l) {
   for (SDL_Texture* t : l.textures) SDL_DestroyTexture(t);
   l.textures.clear();
   l.pieces.clear();
+  l.bytes = 0;
+}
+
+size_t TextRenderer::textureBytes() const {
+  size_t bytes = 0;
+  for (const auto& [key, layout] : cache_) bytes += layout.bytes;
+  return bytes;
 }
 
 void TextRenderer::Clear() {
@@ -58,7 +65,25 @@ void TextRenderer::Clear() {
   fonts_.Clear();
 }
 
+void TextRenderer::DropIdleBeyondBudget() {
+  size_t idle = 0;
+  for (const auto& [key, l] : cache_)
+    if (l.lastUsed != frame_) idle += l.bytes;
+  if (idle <= kIdleBytes) return;
+  std::vector<decltype(cache_)::iterator> unused;
+  for (auto it = cache_.begin(); it != cache_.end(); ++it)
+    if (it->second.lastUsed != frame_) unused.push_back(it);
+  std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : unused) {
+    if (idle <= kIdleBytes) break;
+    idle -= it->second.bytes;
+    Free(it->second);
+    cache_.erase(it);
+  }
+}
+
 void TextRenderer::EndFrame() {
+  DropIdleBeyondBudget();
   ++frame_;
   if (frame_ % 60 != 0) return;
   for (auto it = cache_.begin(); it != cache_.end();) {
@@ -241,11 +266,13 @@ bool TextRenderer::Build(const Text& t, float pxScale, float boxWidth, Layout& o
       int w = 0, hh = 0;
       if (SDL_Texture* tex = Render(faces[s.face], s.text, w, hh)) {
         out.textures.push_back(tex);
+        out.bytes += static_cast<size_t>(w) * hh * 4;
         fills.push_back({tex, lx + s.x, ly, float(w), float(hh), Layer::Fill, tagged, rc});
       }
       if (TTF_Font* sf = strokeFaces[s.face]) {
         if (SDL_Texture* tex = Render(sf, s.text, w, hh)) {
           out.textures.push_back(tex);
+          out.bytes += static_cast<size_t>(w) * hh * 4;
           strokes.push_back({tex, lx + s.x - outline, ly - outline, float(w), float(hh), Layer::Outline, false, {}});
         }
       }

@@ -30,10 +30,18 @@ class TextRenderer {
   void Draw(const DrawItem& item, const Letterbox& box, const SDL_FRect& clip);
   // Builds the layout a Kind::Text item needs without drawing it (a scene about to show).
   void Prepare(const DrawItem& item, const Letterbox& box);
-  // Once a frame: forgets layouts not drawn for a few seconds.
+  // Bytes of textures that layouts not drawn this frame may hold in all.
+  // A text that changes every frame (a quote typed out letter by letter, a
+  // counter) leaves a layout a frame; kept for seconds, a long typed quote
+  // held ten megabytes at 1080p. Beyond this the longest unused go first.
+  static constexpr size_t kIdleBytes = 512u << 10;
+  // Once a frame: forgets layouts not drawn for a few seconds, and the oldest
+  // unused ones beyond kIdleBytes.
   void EndFrame();
   void Clear();
   size_t cachedLayouts() const { return cache_.size(); }
+  // Bytes of pixels the cached layouts' textures hold.
+  size_t textureBytes() const;
 
  private:
   enum class Layer : uint8_t { Shadow, Outline, Fill };
@@ -50,12 +58,14 @@ class TextRenderer {
     float width = 0, height = 0;
     float pxScale = 0;  // window pixels per canvas pixel it was built for
     uint64_t lastUsed = 0;
+    size_t bytes = 0;  // of its textures
   };
 
   Layout* Find(const Text& text, float pxScale, float boxWidth);
   bool Build(const Text& text, float pxScale, float boxWidth, Layout& out);
   SDL_Texture* Render(TTF_Font* font, const std::string& s, int& w, int& h);
   static void Free(Layout& l);
+  void DropIdleBeyondBudget();
 
   SDL_Renderer* renderer_;
   FontLibrary fonts_;

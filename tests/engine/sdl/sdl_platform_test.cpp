@@ -164,4 +164,24 @@ TEST(SdlPlatform, ScreenshotOfARealWindow) {
   EXPECT_EQ(VideoDriverSetting(), before);
 }
 
+TEST(SdlPlatform, TheWindowHasNoDepthBuffer) {
+  // A window-sized buffer that the 2D renderer never uses.
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+  testing_support::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+  SdlScene scene;
+  std::string error;
+  ASSERT_TRUE(scene.Open(error)) << "no window on DISPLAY " << std::getenv("DISPLAY") << ": " << error;
+  testing_support::KeepGlDriverLoaded();
+  // The renderer's context is the current one; a renderer without GL has none.
+  if (!SDL_GL_GetCurrentContext()) GTEST_SKIP() << "the renderer has no GL context";
+  using GetIntegerv = void (*)(unsigned, int*);
+  auto getIntegerv = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));
+  ASSERT_NE(getIntegerv, nullptr);
+  constexpr unsigned kDepthBits = 0x0D56;
+  int depth = -1;
+  getIntegerv(kDepthBits, &depth);
+  EXPECT_EQ(depth, 0);
+  scene.Close();
+}
+
 }  // namespace

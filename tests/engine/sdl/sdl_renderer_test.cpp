@@ -233,6 +233,14 @@ TEST_F(SdlRendererTest, ANewSceneKeepsOnlyThePicturesOfItsFirstFrameAndTheirSets
 }
 
 // A picture drawn over the given part of the view, in view pixels.
+// Whether fontconfig finds a file for the family: the text tests need the system's fonts.
+bool Installed(const char* family) {
+  std::string file;
+  int index = 0;
+  bool boldFace = false;
+  return FontLibrary::Resolve(family, false, file, index, boldFace);
+}
+
 DrawItem Over(int sprite, float x0, float y0, float x1, float y1, float alpha = 1) {
   DrawItem it;
   it.sprite = sprite;
@@ -277,6 +285,30 @@ TEST_F(SdlRendererTest, AnOpaquePictureOverTheWholeViewGivesBackTheTexturesOfWha
   }
 }
 
+TEST_F(SdlRendererTest, ASceneLoadedUnderTheCoverMakesOnlyTheCover) {
+  const ArtManifest& art = draw->art();
+  int wall = art.FindSprite("wall"), dot = art.FindSprite("dot"), under = art.FindSprite("soft");
+  SpriteTextures& cache = *backend->sprites();
+  DrawList cover;
+  cover.items = {Over(wall, 0, 0, 1920, 1080)};
+  backend->Draw(cover, art);  // the cover slid in: it is known to be opaque
+  cache.WaitIdle();
+  size_t coverBytes = cache.textureBytes();
+  int made = cache.rasterCount();
+  // The new scene's first frame: its picture under the cover, and one above it.
+  DrawList scene;
+  scene.items = {Over(under, 100, 100, 1100, 1000), Over(wall, 0, 0, 1920, 1080), Over(dot, 900, 500, 980, 580)};
+  backend->Prepare(scene, art);
+  cache.WaitIdle();
+  EXPECT_EQ(cache.rasterCount(), made + 1) << "only the picture above the cover is made";
+  EXPECT_LT(cache.textureBytes(), coverBytes + 200u * 200 * 4);
+  // Once the cover has gone, the scene's picture is made as it is drawn.
+  scene.items.erase(scene.items.begin() + 1);
+  backend->Draw(scene, art);
+  cache.WaitIdle();
+  EXPECT_GT(cache.textureBytes(), coverBytes + 200u * 200 * 4);
+}
+
 TEST_F(SdlRendererTest, ASoftPictureIsRasterisedAtItsFractionOfThePixels) {
   SpriteTextures& cache = *backend->sprites();
   const ArtManifest& art = draw->art();
@@ -298,8 +330,11 @@ TEST_F(SdlRendererTest, LargePicturesGiveTheirTexturesBackSooner) {
   ASSERT_NE(cache.Get(art, art.FindSprite("blink_0"), 40, 40), nullptr);
   cache.WaitIdle();
   ASSERT_GE(cache.textureBytes(), SpriteTextures::kLargeBytes);
-  // Neither is drawn again: the large one goes first, the small set keeps its texture.
-  for (long f = 0; f < SpriteTextures::kIdleFramesLarge + SpriteTextures::kSweepFrames; ++f) cache.BeginFrame(1);
+  // Neither is drawn again: the large one is gone within three quarters of a
+  // second (at 60 frames a second), before the next large picture of a round's
+  // end is likely to come; the small set keeps its texture.
+  constexpr long kGoneWithin = 45;
+  for (long f = 0; f < kGoneWithin; ++f) cache.BeginFrame(1);
   EXPECT_LT(cache.textureBytes(), SpriteTextures::kLargeBytes);
   EXPECT_GT(cache.textureBytes(), 0u);
   // Drawn again, it comes back at once.
@@ -321,6 +356,45 @@ TEST_F(SdlRendererTest, MissingFilesDrawNothingAndLogOnce) {
   for (std::string l; std::getline(in, l);) lines += l.find("sprite lost not drawn") != std::string::npos;
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(backend->sprites()->rasterCount(), 0);
+}
+
+TEST_F(SdlRendererTest, ATextTypedOutLetterByLetterKeepsFewOfItsOldLayouts) {
+  if (!Installed("Noto Sans")) GTEST_SKIP() << "no fonts";
+  auto* canvas = rt.CreateObject("canvas");
+  canvas->AddComponent<Canvas>();
+  auto* o = rt.CreateObject("quote", canvas);
+  o->AddComponent<RectTransform>().sizeDelta = {1800, 400};
+  auto& t = o->AddComponent<Text>();
+  t.fontSize = 80;
+  t.outlineSize = 3;
+  t.wrap = true;
+  const std::string quote = "Every letter of a quote typed out on screen is a new text for a frame.";
+  size_t most = 0;
+  for (size_t n = 1; n <= quote.size(); ++n) {
+    t.text = quote.substr(0, n);
+    rt.Frame(1.f / 60);
+    most = std::max(most, backend->texts()->textureBytes());
+  }
+  // What shows, and old layouts up to the budget; not every prefix typed so
+  // far (those come to several times the budget here).
+  EXPECT_LE(most, 2 * TextRenderer::kIdleBytes) << most;
+  EXPECT_LT(backend->texts()->cachedLayouts(), quote.size() / 2);
+}
+
+TEST_F(SdlRendererTest, AFontGrowingOnScreenKeepsFewSizesOpen) {
+  if (!Installed("Noto Sans")) GTEST_SKIP() << "no fonts";
+  FontLibrary fonts;
+  // A word popping in grows through many pixel sizes, each stroked too.
+  TTF_Font* last = nullptr;
+  for (int px = 20; px < 60; ++px) {
+    ASSERT_NE(fonts.Get("Noto Sans", true, px, 0), nullptr);
+    last = fonts.Get("Noto Sans", true, px, 3);
+    ASSERT_NE(last, nullptr);
+  }
+  EXPECT_LE(fonts.openFonts(), FontLibrary::kMaxOpen);
+  // The sizes asked for last are still the ones open.
+  EXPECT_EQ(fonts.Get("Noto Sans", true, 59, 3), last);
+  EXPECT_GT(TTF_FontHeight(last), 0);
 }
 
 TEST_F(SdlRendererTest, TextsOfEveryScriptShow) {
@@ -352,10 +426,7 @@ TEST_F(SdlRendererTest, TextsOfEveryScriptShow) {
     t.shadowOffset = {6, -6};
     texts.push_back(&t);
   }
-  std::string file;
-  int index = 0;
-  bool boldFace = false;
-  if (!FontLibrary::Resolve("Noto Sans", false, file, index, boldFace)) GTEST_SKIP() << "no fonts";
+  if (!Installed("Noto Sans")) GTEST_SKIP() << "no fonts";
   rt.Frame(1.f / 60);
   std::vector<uint8_t> rgba;
   int w = 0, h = 0;
@@ -387,10 +458,7 @@ TEST_F(SdlRendererTest, TextsOfEveryScriptShow) {
 // and so must the hyphen between them, which the Arabic font also has but
 // draws on a baseline of its own.
 TEST_F(SdlRendererTest, AHyphenInsideALatinWordTakesTheFontOfItsLetters) {
-  std::string file;
-  int index = 0;
-  bool boldFace = false;
-  if (!FontLibrary::Resolve("Noto Sans Arabic", false, file, index, boldFace)) GTEST_SKIP() << "no fonts";
+  if (!Installed("Noto Sans Arabic")) GTEST_SKIP() << "no fonts";
   auto* canvas = rt.CreateObject("canvas");
   canvas->AddComponent<Canvas>();
   const char* fonts[] = {"Noto Sans", "Noto Sans Arabic"};
