@@ -1,8 +1,6 @@
 #include "screens/setup/CharSelect.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <string>
 
 #include "audio/SoundManager.h"
 #include "data/Constant.h"
@@ -36,14 +34,6 @@ bool Contains(const std::vector<engine::Ref<Controller>>& list, const Controller
 }
 
 engine::Text* TextOf(const engine::ObjectRef& o) { return o ? o->GetComponent<engine::Text>() : nullptr; }
-
-// "P1".."P4". Written into a buffer: GCC 12 at -O3 warns falsely (-Wrestrict)
-// on "P" + std::to_string(n), which breaks optimised builds with warnings as errors.
-std::string PlayerLabel(int number) {
-  char label[16];
-  std::snprintf(label, sizeof label, "P%d", number);
-  return label;
-}
 
 }  // namespace
 
@@ -199,7 +189,7 @@ void CharSelect::Init() {
         if (!gd->mainKey) gd->mainKey = con;
         ptr->SetState(CharPointer::SELECTCHARACTER);
         humans.emplace_back(con);
-        if (engine::Text* t = TextOf(slot.textControl)) t->text = PlayerLabel(con->playerNumber);
+        if (engine::Text* t = TextOf(slot.textControl)) t->text = "P" + std::to_string(con->playerNumber);
       }
       con->ChangeBGMLanguage();
       resetBGM(con);
