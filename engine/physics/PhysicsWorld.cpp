@@ -139,7 +139,9 @@ void PhysicsWorld::Simulate(float seconds) {
   SyncTransforms();
   ApplyMoves(seconds);
   stepping_ = true;
+  if (watcher_) watcher_->BeforeBox2dStep(*world_, seconds);
   world_->Step(seconds, velocityIterations, positionIterations);
+  if (watcher_) watcher_->AfterBox2dStep(*world_);
   stepping_ = false;
   WriteBack();
   FindTriggerOverlaps();
