@@ -433,12 +433,30 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+namespace {
+
+// Shapes whose tight boxes stand this far apart (metres) cannot be within the
+// distance test's reach (ten epsilons), whatever its rounding.
+constexpr float kClearOfTrigger = 1e-3f;
+
+bool BoxesClear(const b2AABB& a, const b2AABB& b) {
+  return b.lowerBound.x - a.upperBound.x > kClearOfTrigger || a.lowerBound.x - b.upperBound.x > kClearOfTrigger ||
+         b.lowerBound.y - a.upperBound.y > kClearOfTrigger || a.lowerBound.y - b.upperBound.y > kClearOfTrigger;
+}
+
+}  // namespace
+
 void PhysicsWorld::FindTriggerOverlaps() {
-  // Where the bodies are now, after the step, whatever their types.
+  // Where the bodies are now, after the step, whatever their types. Box2D's
+  // tree hands over every fixture whose fattened box meets the trigger's; most
+  // are clear of it, which their tight boxes show for a fraction of the cost
+  // of the distance test.
   struct Finder : b2QueryCallback {
     ContactBook* book;
     b2Fixture* f;
     Collider2D* trigger;
+    b2AABB fBox;  // the trigger's child `fChild`, tight
+    int32 fChild;
     bool ReportFixture(b2Fixture* g) override {
       b2Body* fb = f->GetBody();
       b2Body* gb = g->GetBody();
@@ -446,12 +464,21 @@ void PhysicsWorld::FindTriggerOverlaps() {
       if (gb->GetType() == b2_staticBody && fb->GetType() == b2_staticBody) return true;
       Collider2D* other = ColliderOf(g);
       if (!other || !book->Meet(*trigger, *other)) return true;
-      for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
-        for (int32 j = 0; j < g->GetShape()->GetChildCount(); ++j)
-          if (b2TestOverlap(f->GetShape(), i, g->GetShape(), j, fb->GetTransform(), gb->GetTransform())) {
+      const b2Shape* fs = f->GetShape();
+      const b2Shape* gs = g->GetShape();
+      for (int32 i = 0; i < fs->GetChildCount(); ++i) {
+        b2AABB a = fBox;
+        if (i != fChild) fs->ComputeAABB(&a, fb->GetTransform(), i);
+        for (int32 j = 0; j < gs->GetChildCount(); ++j) {
+          b2AABB b;
+          gs->ComputeAABB(&b, gb->GetTransform(), j);
+          if (BoxesClear(a, b)) continue;
+          if (b2TestOverlap(fs, i, gs, j, fb->GetTransform(), gb->GetTransform())) {
             book->MarkOverlap(*trigger, *other);
             return true;
           }
+        }
+      }
       return true;
     }
   } finder;
@@ -461,6 +488,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
     finder.trigger = c;
     for (b2Fixture* f : c->fixtures_) {
       finder.f = f;
+      finder.fChild = 0;
+      f->GetShape()->ComputeAABB(&finder.fBox, f->GetBody()->GetTransform(), 0);
       for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
         world_->QueryAABB(&finder, f->GetAABB(child));
     }
