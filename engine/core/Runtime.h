@@ -160,6 +160,12 @@ class Runtime {
   void RefreshActiveList();
   // An object got a component that has not started yet.
   void AddPendingStart(GameObject* obj);
+  // The object's components still to start are all switched off; so is its
+  // watch over them, when it joins the pending list again.
+  void MakeDormant(GameObject* obj);
+  void EndDormancy(GameObject* obj);
+  // Dormant objects with a component switched on since join the pending list.
+  void WakeSwitchedOn();
   // Something changed which objects are active: `obj` was switched on or off
   // or moved under another parent.
   void OnActivationChanged(GameObject* obj, bool mayWake);
@@ -188,9 +194,18 @@ class Runtime {
   // Objects with components still to start. An inactive one leaves the list
   // (asleep) until it or a parent is switched on or it is moved.
   std::vector<GameObject*> pendingStart_;
-  // StartPending's working lists, kept so that the objects that wait every
-  // frame (a disabled component) cost no allocation; only one pass at a time.
-  std::vector<GameObject*> startBatch_, startKept_;
+  // Components still to start whose objects have nothing else to start, with
+  // those objects; `enabled` is a plain field, so StartPending reads these
+  // flags each frame instead of looking every waiting object over (minions
+  // wait so with a component switched off).
+  struct Dormant {
+    GameObject* object;
+    Component* component;
+  };
+  std::vector<Dormant> dormant_;
+  // StartPending's working list, kept so that a frame's pass costs no
+  // allocation; only one pass at a time.
+  std::vector<GameObject*> startBatch_;
   bool startingPending_ = false;
   std::vector<std::unique_ptr<System>> systems_;
   mutable std::vector<std::pair<const std::type_info*, System*>> systemLookups_;
