@@ -100,6 +100,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Has components to start, all switched off: the runtime watches their
   // flags instead of looking the object over every frame.
   bool dormant_ = false;
+  // Whether it was active in the hierarchy, as the runtime's active-list
+  // refresh `activeMemoPass_` found: each parent is looked at once per refresh.
+  uint64_t activeMemoPass_ = 0;
+  bool activeMemo_ = false;
   uint64_t id_ = 0;
 };
 

@@ -247,10 +247,23 @@ void Runtime::StartPending() {
 
 void Runtime::RefreshActiveList() {
   if (activeListVersion_ == activationVersion_) return;
+  ++activeListPass_;
   activeList_.clear();
   for (auto& o : objects_)
-    if (!o->destroyed_ && o->activeInHierarchy()) activeList_.push_back(o.get());
+    if (!o->destroyed_ && ActiveThisPass(o.get())) activeList_.push_back(o.get());
   activeListVersion_ = activationVersion_;
+}
+
+// activeInHierarchy, with each object's answer kept for the rest of the pass:
+// a scene's objects hang under a few holders, which would otherwise be
+// walked up to once for every object below them.
+bool Runtime::ActiveThisPass(GameObject* obj) {
+  if (obj->activeMemoPass_ == activeListPass_) return obj->activeMemo_;
+  GameObject* parent = obj->transform().parent();
+  const bool active = obj->active_ && (!parent || ActiveThisPass(parent));
+  obj->activeMemoPass_ = activeListPass_;
+  obj->activeMemo_ = active;
+  return active;
 }
 
 void Runtime::CallComponents(GameObject* o, const CallList& list, size_t from) {

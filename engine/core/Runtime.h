@@ -158,6 +158,7 @@ class Runtime {
   // is destroyed or switched off.
   void CallComponents(GameObject* obj, const CallList& list, size_t from = 0);
   void RefreshActiveList();
+  bool ActiveThisPass(GameObject* obj);
   // An object got a component that has not started yet.
   void AddPendingStart(GameObject* obj);
   // The object's components still to start are all switched off; so is its
@@ -186,6 +187,7 @@ class Runtime {
   uint64_t activationVersion_ = 0;
   uint64_t hierarchyVersion_ = 0;
   uint64_t activeListVersion_ = ~0ULL;
+  uint64_t activeListPass_ = 0;
   // Changes when an object with started components (or such children) is
   // switched on or off or moved: the call lists are then built anew.
   uint64_t callListVersion_ = 0;
