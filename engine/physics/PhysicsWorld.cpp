@@ -39,6 +39,17 @@ bool ReadPose(const Transform& t, Vec2& pos, float& rot) {
   return true;
 }
 
+// Whether a collider's shapes were built from this frame and these inputs.
+template <class Key, class Inputs>
+bool KeyIs(const Key& key, const ShapeFrame& f, const Inputs& inputs) {
+  if (key[0] != f.origin.x || key[1] != f.origin.y || key[2] != f.rotation || key[3] != f.scale.x ||
+      key[4] != f.scale.y)
+    return false;
+  for (size_t i = 0; i < inputs.size(); ++i)
+    if (key[5 + i] != inputs[i]) return false;
+  return true;
+}
+
 bool Wanted(const Component& c) {
   const GameObject& o = c.gameObject();
   return c.enabled && !o.isDestroyed() && o.activeInHierarchy();
@@ -338,20 +349,19 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     body = c.staticBody_;
   }
   const ShapeFrame frame = FrameFor(c, rb);
-  Collider2D::Material m = c.MaterialOn(rb);
-  const bool sameBody = c.body_ == body && c.rb_ == rb && m == c.builtMaterial_;
-  Collider2D::ShapeInputs inputs{};
-  Collider2D::BuildKey key{};
+  const bool sameBody = c.body_ == body && c.rb_ == rb && c.MaterialOn(rb) == c.builtMaterial_;
+  Collider2D::ShapeInputs inputs;
   const bool keyed = c.GetShapeInputs(inputs);
-  if (keyed) {
-    key = {frame.origin.x, frame.origin.y, frame.rotation, frame.scale.x, frame.scale.y};
-    std::copy(inputs.begin(), inputs.end(), key.begin() + 5);
-    if (sameBody && c.builtKeyValid_ && key == c.builtKey_) return;
-  }
+  // Nearly every step nothing changed: compare in place, building no key.
+  if (keyed && sameBody && c.builtKeyValid_ && KeyIs(c.builtKey_, frame, inputs)) return;
   scratch_.clear();
   c.BuildShapes(frame, scratch_);
   if (!sameBody || scratch_ != c.built_) RebuildFixtures(c, body, rb);
-  c.builtKey_ = key;
+  c.builtKey_ = {};
+  if (keyed) {
+    c.builtKey_ = {frame.origin.x, frame.origin.y, frame.rotation, frame.scale.x, frame.scale.y};
+    std::copy(inputs.begin(), inputs.end(), c.builtKey_.begin() + 5);
+  }
   c.builtKeyValid_ = keyed;
 }
 
