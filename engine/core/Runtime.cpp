@@ -9,7 +9,10 @@ namespace {
 Runtime* current = nullptr;
 }  // namespace
 
-Runtime::Runtime() : scheduler_(time_), tweens_(std::make_unique<Tweens>()), scenes_(*this) { current = this; }
+Runtime::Runtime() : scheduler_(time_), tweens_(std::make_unique<Tweens>()), scenes_(*this) {
+  current = this;
+  Time::state_ = &time_;
+}
 
 Runtime::~Runtime() {
   inFrame_ = false;
@@ -26,7 +29,10 @@ Runtime::~Runtime() {
   systemLookups_.clear();
   systems_.clear();
   systemLookups_.clear();
-  if (current == this) current = nullptr;
+  if (current == this) {
+    current = nullptr;
+    Time::state_ = nullptr;
+  }
 }
 
 Runtime& Runtime::Current() { return *current; }
@@ -180,7 +186,9 @@ void Runtime::OnActivationChanged(GameObject* obj, bool mayWake) {
   if (!obj->destroyed_ && HasStartedComponent(obj)) ++callListVersion_;
   if (!mayWake) return;
   // Wake the sleepers of the subtree; any that stay inactive go back to sleep.
-  std::vector<GameObject*> stack{obj};
+  // Nothing here runs game code, so one working stack serves every call.
+  std::vector<GameObject*>& stack = wakeStack_;
+  stack.assign(1, obj);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();

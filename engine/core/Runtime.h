@@ -180,6 +180,7 @@ class Runtime {
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<ObjectRef> toDestroy_;
   std::vector<GameObject*> walk_;  // reused snapshot for the per-frame walks
+  std::vector<GameObject*> wakeStack_;  // OnActivationChanged's, reused
   // The objects active in the hierarchy, in creation order, as of
   // `activeListVersion_`; most objects of a scene (pooled effects, hidden
   // screens) sleep, so the per-frame walks go over this list only.

@@ -233,7 +233,12 @@ void PhysicsWorld::SyncTransforms() {
   AdoptExisting();
   // By index: nothing here runs game code, but the lists are long-lived references.
   for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D& c = *colliders_[i];
+    // Half of a match's colliders sit switched off with nothing in Box2D.
+    if (!c.body_ && !c.staticBody_ && !ColliderWanted(c)) continue;
+    SyncCollider(c);
+  }
   for (Rigidbody2D* rb : bodies_)
     if (rb->massDirty_) rb->ApplyMass();
 }
