@@ -73,7 +73,8 @@ void BM_MatchStep(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchStep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// A minute of play (3,000 steps) recorded once per arena, replayed over and over.
+// Five minutes of play (15,000 steps, about a match) recorded once per arena,
+// replayed over and over.
 void BM_Box2dSameBodies(benchmark::State& state) {
   const Setup& s = kSetups[state.range(0)];
   bench::Box2dTape tape;
@@ -83,7 +84,7 @@ void BM_Box2dSameBodies(benchmark::State& state) {
     velocityIterations = m.physics->velocityIterations;
     positionIterations = m.physics->positionIterations;
     m.physics->SetStepWatcher(&tape);
-    while (tape.steps.size() < 3000) m.Frame();
+    while (tape.steps.size() < 15000) m.Frame();
     m.physics->SetStepWatcher(nullptr);
   }
   bench::Box2dReplay replay(tape);
