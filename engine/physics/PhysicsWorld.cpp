@@ -280,9 +280,14 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
   if (rb.body_->IsEnabled() != want) rb.body_->SetEnabled(want);
 }
 
-Rigidbody2D* PhysicsWorld::BodyFor(Collider2D& c) {
+// Inline: asked of every collider every step, and nearly always already known.
+inline Rigidbody2D* PhysicsWorld::BodyFor(Collider2D& c) {
   const uint64_t hierarchy = c.gameObject().runtime().hierarchyVersion();
   if (c.bodyLookupBodies_ == bodiesVersion_ && c.bodyLookupHierarchy_ == hierarchy) return c.bodyLookup_;
+  return FindBodyFor(c, hierarchy);
+}
+
+Rigidbody2D* PhysicsWorld::FindBodyFor(Collider2D& c, uint64_t hierarchy) {
   Rigidbody2D* found = nullptr;
   for (const GameObject* o = &c.gameObject(); o && !found; o = o->transform().parent())
     if (Rigidbody2D* rb = o->GetComponent<Rigidbody2D>(); rb && rb->world_ == this && rb->body_) found = rb;

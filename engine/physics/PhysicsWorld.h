@@ -129,6 +129,7 @@ class PhysicsWorld : public System {
   ShapeFrame FrameFor(const Collider2D& c, const Rigidbody2D* rb) const;
   // The body a collider sits on: its own object's or the nearest parent's.
   Rigidbody2D* BodyFor(Collider2D& c);
+  Rigidbody2D* FindBodyFor(Collider2D& c, uint64_t hierarchyVersion);
   bool QueryAccepts(const Collider2D& c, uint32_t layerMask) const;
   // Whether the collider takes part now: enabled, on a live object active in the hierarchy.
   bool ColliderWanted(Collider2D& c) const;
