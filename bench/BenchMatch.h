@@ -1,6 +1,8 @@
 #pragma once
 // A match between level-5 computer players in a runtime of its own, past its
-// start sequence, for the benchmarks. A finished match starts again.
+// start sequence, for the benchmarks. A finished match starts again at once:
+// its end menu would otherwise stay up with the match's objects still in the
+// scene, a cheap frame that is no part of play.
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,15 +68,30 @@ struct BenchMatch {
     gd->gameMode = mode;
     gd->maxScore = 3;
     if (planet >= 0 && Background::instance) Background::instance->SetId(planet);
+    Gameplay::onRoundEnd = [this](Gameplay&, const Gameplay::RoundResult& r) { matchOver = matchOver || r.matchOver; };
     rt.scenes().LoadNow(kMatchSceneName);
     for (int i = 0; i < 300; ++i) Frame();  // past the start sequence, into play
   }
-  ~BenchMatch() { engine::SetLogQuiet(false); }
+  ~BenchMatch() {
+    tumbleberry::Gameplay::onRoundEnd = nullptr;
+    engine::SetLogQuiet(false);
+  }
   BenchMatch(const BenchMatch&) = delete;
   BenchMatch& operator=(const BenchMatch&) = delete;
 
+  bool matchOver = false;
+  long matchesPlayed = 0;
+
+  bool NeedsNewMatch() const { return matchOver || !tumbleberry::Gameplay::instance; }
+  // Building the next match's scene; a benchmark of play leaves it out of its time.
+  void StartNewMatch() {
+    matchOver = false;
+    ++matchesPlayed;
+    rt.scenes().LoadNow(tumbleberry::kMatchSceneName);
+  }
+
   void Frame() {
-    if (!tumbleberry::Gameplay::instance) rt.scenes().LoadNow(tumbleberry::kMatchSceneName);
+    if (NeedsNewMatch()) StartNewMatch();
     rt.Frame(1.f / 60);
     // With no window the list is built only when asked for; a drawn frame builds it.
     if (draw) draw->drawList();

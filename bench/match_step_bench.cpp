@@ -1,23 +1,26 @@
 // The cost of one fixed physics step of a match between level-5 computer
 // players, with its share of the frames around it (input, the match's logic,
-// effects and HUD; no drawing, as in `tumbleberry sim`), in a 1v1 classic and
-// a 2v2 bumper arena. Beside each, the same bodies copied into a bare Box2D
-// world and stepped alone: the difference is what the engine and the game add.
-// Both run Box2D as the game does, without its profile clock (see
-// PhysicsWorld.cpp), which as packaged costs about as much as the step itself.
+// effects and HUD; no drawing, as in `tumbleberry sim`), against Box2D alone
+// stepping the same bodies in the same situations.
+//
+// BM_MatchStep times the match and, inside it, Box2D's own step (counter
+// `box2d_us`; `step_per_box2d` is the one over the other). BM_Box2dSameBodies
+// records what a match hands Box2D before each of its steps (Box2dTape.h) and
+// hands it to a bare world, timing only that world's steps. Both run Box2D as
+// the game does, without its profile clock (see PhysicsWorld.cpp), which as
+// packaged costs about as much as the step itself.
 #include <benchmark/benchmark.h>
 
-#include <box2d/box2d.h>
-
-#include <memory>
+#include <chrono>
 #include <vector>
 
 #include "bench/BenchMatch.h"
-#include "engine/core/Time.h"
+#include "bench/Box2dTape.h"
 
 namespace {
 
 using namespace tumbleberry;
+using Clock = std::chrono::steady_clock;
 
 struct Setup {
   int mode;
@@ -25,82 +28,83 @@ struct Setup {
   std::vector<int> purple, yellow;
 };
 
+// Arg: CLASSIC 1v1, BUMPER 2v2, CHAOS 1v1, CHAOS 2v2.
 const Setup kSetups[] = {{Gameplay::CLASSIC, GameData::ONEVONE, {0}, {1}},
-                         {Gameplay::BUMPER, GameData::TWOVTWO, {0, 3}, {8, 6}}};
+                         {Gameplay::BUMPER, GameData::TWOVTWO, {0, 3}, {8, 6}},
+                         {Gameplay::CHAOS, GameData::ONEVONE, {0}, {1}},
+                         {Gameplay::CHAOS, GameData::TWOVTWO, {0, 3}, {8, 6}}};
+
+struct Box2dClock : engine::PhysicsWorld::StepWatcher {
+  Clock::time_point began;
+  Clock::duration total{};
+  long steps = 0;
+  void BeforeBox2dStep(const b2World&, float) override { began = Clock::now(); ++steps; }
+  void AfterBox2dStep(const b2World&) override { total += Clock::now() - began; }
+};
+
+double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 void BM_MatchStep(benchmark::State& state) {
   const Setup& s = kSetups[state.range(0)];
   bench::BenchMatch m(s.mode, s.versus, s.purple, s.yellow, false);
+  Box2dClock box2d;
+  m.physics->SetStepWatcher(&box2d);
   double steps = 0;
+  Clock::duration whole{};
   for (auto _ : state) {
-    // Frames until one more fixed step has run (about 1.2 frames a step).
-    double before = m.rt.time().fixedTime;
-    while (m.rt.time().fixedTime == before) m.Frame();
-    steps += 1;
-  }
-  state.counters["bodies"] = m.physics->box2d().GetBodyCount();
-  state.counters["steps"] = steps;
-}
-BENCHMARK(BM_MatchStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// Copies every body and fixture of the match's world into a world of its own,
-// with the same rule of which fixtures may touch (the filter reads the
-// fixtures' colliders, which the match keeps alive). No contact reports.
-std::unique_ptr<b2World> CopyWorld(const b2World& from) {
-  auto to = std::make_unique<b2World>(from.GetGravity());
-  to->SetAllowSleeping(false);
-  to->SetContactFilter(from.GetContactManager().m_contactFilter);
-  for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-    b2BodyDef def;
-    def.type = b->GetType();
-    def.position = b->GetPosition();
-    def.angle = b->GetAngle();
-    def.linearVelocity = b->GetLinearVelocity();
-    def.angularVelocity = b->GetAngularVelocity();
-    def.fixedRotation = b->IsFixedRotation();
-    def.bullet = b->IsBullet();
-    def.enabled = b->IsEnabled();
-    b2Body* copy = to->CreateBody(&def);
-    for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      b2FixtureDef fd;
-      fd.shape = f->GetShape();
-      fd.density = f->GetDensity();
-      fd.friction = f->GetFriction();
-      fd.restitution = f->GetRestitution();
-      fd.restitutionThreshold = f->GetRestitutionThreshold();
-      fd.isSensor = f->IsSensor();
-      fd.filter = f->GetFilterData();
-      fd.userData = const_cast<b2Fixture*>(f)->GetUserData();  // Box2D 2.4 has no const getter
-      copy->CreateFixture(&fd);
-    }
-    b2MassData mass;
-    b->GetMassData(&mass);
-    copy->SetMassData(&mass);
-  }
-  return to;
-}
-
-// Box2D alone runs free of the game's rules (no speed cap, nobody moving the
-// fighters), so the copy is refreshed from the running match every second of
-// play; the match's own frames in between are not timed.
-void BM_Box2dAlone(benchmark::State& state) {
-  const Setup& s = kSetups[state.range(0)];
-  bench::BenchMatch m(s.mode, s.versus, s.purple, s.yellow, false);
-  std::unique_ptr<b2World> world = CopyWorld(m.physics->box2d());
-  int stepsOnCopy = 0;
-  for (auto _ : state) {
-    if (++stepsOnCopy == 50) {
+    if (m.NeedsNewMatch()) {
       state.PauseTiming();
-      for (int i = 0; i < 60; ++i) m.Frame();
-      world = CopyWorld(m.physics->box2d());
-      stepsOnCopy = 0;
+      m.StartNewMatch();
       state.ResumeTiming();
     }
-    world->Step(engine::Time::fixedDeltaTime, m.physics->velocityIterations, m.physics->positionIterations);
+    // Frames until one more fixed step has run (about 1.2 frames a step).
+    Clock::time_point began = Clock::now();
+    double before = m.rt.time().fixedTime;
+    while (m.rt.time().fixedTime == before) m.Frame();
+    whole += Clock::now() - began;
+    steps += 1;
   }
-  state.counters["bodies"] = world->GetBodyCount();
+  m.physics->SetStepWatcher(nullptr);
+  state.counters["bodies"] = m.physics->box2d().GetBodyCount();
+  state.counters["matches"] = static_cast<double>(m.matchesPlayed);
+  state.counters["box2d_us"] = Micros(box2d.total) / steps;
+  state.counters["step_per_box2d"] = Micros(whole) / Micros(box2d.total);
+  state.counters["box2d_steps"] = static_cast<double>(box2d.steps) / steps;
 }
-BENCHMARK(BM_Box2dAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchStep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// Five minutes of play (15,000 steps, about a match) recorded once per arena,
+// replayed over and over.
+void BM_Box2dSameBodies(benchmark::State& state) {
+  const Setup& s = kSetups[state.range(0)];
+  bench::Box2dTape tape;
+  int velocityIterations = 0, positionIterations = 0;
+  {
+    bench::BenchMatch m(s.mode, s.versus, s.purple, s.yellow, false);
+    velocityIterations = m.physics->velocityIterations;
+    positionIterations = m.physics->positionIterations;
+    m.physics->SetStepWatcher(&tape);
+    while (tape.steps.size() < 15000) m.Frame();
+    m.physics->SetStepWatcher(nullptr);
+  }
+  bench::Box2dReplay replay(tape);
+  long steps = 0;
+  for (auto _ : state) {
+    if (replay.AtEnd()) replay.Reset();
+    replay.Prepare();
+    Clock::time_point began = Clock::now();
+    replay.Step(velocityIterations, positionIterations);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - began).count());
+    replay.CountContacts();
+    ++steps;
+  }
+  const double n = static_cast<double>(steps);
+  state.counters["pose_writes"] = static_cast<double>(replay.poseWrites) / n;
+  state.counters["speed_writes"] = static_cast<double>(replay.speedWrites) / n;
+  state.counters["touching"] = static_cast<double>(replay.touchingHere) / n;
+  state.counters["touching_match"] = static_cast<double>(replay.touchingInMatch) / n;
+}
+BENCHMARK(BM_Box2dSameBodies)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

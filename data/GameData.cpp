@@ -18,11 +18,13 @@ bool IsDS4Name(const std::string& name) {
          name.size() <= 23;
 }
 
+// Positions are written as one digit, and controllers know pads 1 to 4 only.
+constexpr int kControllerPads = 4;
+
 std::vector<std::string> PadNames() {
   if (!engine::Input::HasCurrent()) return {};
   std::vector<std::string> names = engine::Input::Current().JoystickNames();
-  // Positions are written as one digit, and controllers know pads 1 to 4 only.
-  if (names.size() > 4) names.resize(4);
+  if (names.size() > kControllerPads) names.resize(kControllerPads);
   return names;
 }
 
@@ -144,11 +146,14 @@ void GameData::Update() {
     return;
   }
   joyDetectCounter = 1;
+  // Every other frame: asks for the names in place rather than for a copy of them.
   std::string code;
   activeCon = 0;
-  for (auto& n : PadNames()) {
-    code += n.empty() ? '0' : '1';
-    if (!n.empty()) ++activeCon;
+  const engine::Input* input = engine::Input::HasCurrent() ? &engine::Input::Current() : nullptr;
+  for (int pad = 1; input && pad <= std::min(kControllerPads, engine::Input::kMaxPads); ++pad) {
+    const bool named = !input->JoystickName(pad).empty();
+    code += named ? '1' : '0';
+    if (named) ++activeCon;
   }
   if (code != joycode) {
     controllerChange = true;

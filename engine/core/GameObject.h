@@ -97,6 +97,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool pendingStart_ = false;
   // Has components to start but is inactive; switching it on wakes it.
   bool asleep_ = false;
+  // Has components to start, all switched off: the runtime watches their
+  // flags instead of looking the object over every frame.
+  bool dormant_ = false;
+  // Whether it was active in the hierarchy, as the runtime's active-list
+  // refresh `activeMemoPass_` found: each parent is looked at once per refresh.
+  uint64_t activeMemoPass_ = 0;
+  bool activeMemo_ = false;
   uint64_t id_ = 0;
 };
 

@@ -9,7 +9,10 @@ namespace {
 Runtime* current = nullptr;
 }  // namespace
 
-Runtime::Runtime() : scheduler_(time_), tweens_(std::make_unique<Tweens>()), scenes_(*this) { current = this; }
+Runtime::Runtime() : scheduler_(time_), tweens_(std::make_unique<Tweens>()), scenes_(*this) {
+  current = this;
+  Time::state_ = &time_;
+}
 
 Runtime::~Runtime() {
   inFrame_ = false;
@@ -26,7 +29,10 @@ Runtime::~Runtime() {
   systemLookups_.clear();
   systems_.clear();
   systemLookups_.clear();
-  if (current == this) current = nullptr;
+  if (current == this) {
+    current = nullptr;
+    Time::state_ = nullptr;
+  }
 }
 
 Runtime& Runtime::Current() { return *current; }
@@ -85,6 +91,7 @@ void Runtime::DestroyNow(GameObject* obj) {
   ++hierarchyVersion_;
   for (CallList* list : {&fixedUpdates_, &updates_}) DropObject(*list, obj);
   if (obj->pendingStart_) pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), obj), pendingStart_.end());
+  EndDormancy(obj);
   ++activationVersion_;
   // The list is in creation order, so by id.
   auto it = std::lower_bound(objects_.begin(), objects_.end(), obj->id(),
@@ -143,8 +150,33 @@ bool ByCreation(const GameObject* a, const GameObject* b) { return a->id() < b->
 
 void Runtime::AddPendingStart(GameObject* obj) {
   if (obj->pendingStart_ || obj->asleep_) return;
+  EndDormancy(obj);
   obj->pendingStart_ = true;
   pendingStart_.push_back(obj);
+}
+
+void Runtime::MakeDormant(GameObject* obj) {
+  obj->dormant_ = true;
+  for (auto& c : obj->components_)
+    if (!c->started_) dormant_.push_back({obj, c.get()});
+}
+
+void Runtime::EndDormancy(GameObject* obj) {
+  if (!obj->dormant_) return;
+  obj->dormant_ = false;
+  std::erase_if(dormant_, [obj](const Dormant& d) { return d.object == obj; });
+}
+
+void Runtime::WakeSwitchedOn() {
+  for (size_t i = 0; i < dormant_.size(); ++i) {
+    const Dormant& d = dormant_[i];
+    // A destroyed object leaves the list when it goes, at the end of the frame.
+    if (!d.component->enabled || d.object->destroyed_) continue;
+    GameObject* obj = d.object;
+    EndDormancy(obj);  // takes its entries off the list: look again from the top
+    AddPendingStart(obj);
+    i = static_cast<size_t>(-1);
+  }
 }
 
 void Runtime::OnActivationChanged(GameObject* obj, bool mayWake) {
@@ -154,7 +186,9 @@ void Runtime::OnActivationChanged(GameObject* obj, bool mayWake) {
   if (!obj->destroyed_ && HasStartedComponent(obj)) ++callListVersion_;
   if (!mayWake) return;
   // Wake the sleepers of the subtree; any that stay inactive go back to sleep.
-  std::vector<GameObject*> stack{obj};
+  // Nothing here runs game code, so one working stack serves every call.
+  std::vector<GameObject*>& stack = wakeStack_;
+  stack.assign(1, obj);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
@@ -167,15 +201,15 @@ void Runtime::OnActivationChanged(GameObject* obj, bool mayWake) {
 }
 
 void Runtime::StartPending() {
-  if (pendingStart_.empty() || startingPending_) return;
+  if (startingPending_) return;
+  WakeSwitchedOn();
+  if (pendingStart_.empty()) return;
   startingPending_ = true;
   // Objects made during the pass start in the next frame, as with a walk over
   // a snapshot of all objects.
   const uint64_t lastId = nextId_ - 1;
   std::vector<GameObject*>& batch = startBatch_;
-  std::vector<GameObject*>& kept = startKept_;
   batch.clear();
-  kept.clear();
   batch.swap(pendingStart_);
   // Mostly the same waiting objects as last frame, already in order.
   if (!std::is_sorted(batch.begin(), batch.end(), ByCreation)) std::sort(batch.begin(), batch.end(), ByCreation);
@@ -190,19 +224,22 @@ void Runtime::StartPending() {
       o->asleep_ = true;
       continue;
     }
+    bool ranStart = false;
     for (size_t k = 0; k < o->components_.size(); ++k) {
       Component* c = o->components_[k].get();
       if (c->started_ || !c->enabled) continue;
       c->started_ = true;
       for (CallList* list : {&fixedUpdates_, &updates_}) InsertStarted(*list, c);
       c->Start();
+      ranStart = true;
     }
-    // A disabled component keeps its object on the list until it can start.
-    bool unstarted = std::any_of(o->components_.begin(), o->components_.end(), [](auto& c) { return !c->started_; });
-    if (unstarted)
-      kept.push_back(o);
-    else
-      o->pendingStart_ = false;
+    o->pendingStart_ = false;
+    // A disabled component keeps its object waiting until it is switched on.
+    if (std::any_of(o->components_.begin(), o->components_.end(), [](auto& c) { return !c->started_; }))
+      MakeDormant(o);
+    // A Start may have switched on a waiting object's component: a later
+    // object then starts it in this same pass, an earlier one in the next.
+    if (ranStart) WakeSwitchedOn();
     if (pendingStart_.empty()) continue;
     // Objects that joined during this Start and come later in creation order
     // start in this same pass; the others wait for the next frame.
@@ -213,16 +250,28 @@ void Runtime::StartPending() {
     pendingStart_.erase(later, pendingStart_.end());
     std::sort(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end(), ByCreation);
   }
-  pendingStart_.insert(pendingStart_.end(), kept.begin(), kept.end());
   startingPending_ = false;
 }
 
 void Runtime::RefreshActiveList() {
   if (activeListVersion_ == activationVersion_) return;
+  ++activeListPass_;
   activeList_.clear();
   for (auto& o : objects_)
-    if (!o->destroyed_ && o->activeInHierarchy()) activeList_.push_back(o.get());
+    if (!o->destroyed_ && ActiveThisPass(o.get())) activeList_.push_back(o.get());
   activeListVersion_ = activationVersion_;
+}
+
+// activeInHierarchy, with each object's answer kept for the rest of the pass:
+// a scene's objects hang under a few holders, which would otherwise be
+// walked up to once for every object below them.
+bool Runtime::ActiveThisPass(GameObject* obj) {
+  if (obj->activeMemoPass_ == activeListPass_) return obj->activeMemo_;
+  GameObject* parent = obj->transform().parent();
+  const bool active = obj->active_ && (!parent || ActiveThisPass(parent));
+  obj->activeMemoPass_ = activeListPass_;
+  obj->activeMemo_ = active;
+  return active;
 }
 
 void Runtime::CallComponents(GameObject* o, const CallList& list, size_t from) {

@@ -158,8 +158,15 @@ class Runtime {
   // is destroyed or switched off.
   void CallComponents(GameObject* obj, const CallList& list, size_t from = 0);
   void RefreshActiveList();
+  bool ActiveThisPass(GameObject* obj);
   // An object got a component that has not started yet.
   void AddPendingStart(GameObject* obj);
+  // The object's components still to start are all switched off; so is its
+  // watch over them, when it joins the pending list again.
+  void MakeDormant(GameObject* obj);
+  void EndDormancy(GameObject* obj);
+  // Dormant objects with a component switched on since join the pending list.
+  void WakeSwitchedOn();
   // Something changed which objects are active: `obj` was switched on or off
   // or moved under another parent.
   void OnActivationChanged(GameObject* obj, bool mayWake);
@@ -173,6 +180,7 @@ class Runtime {
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<ObjectRef> toDestroy_;
   std::vector<GameObject*> walk_;  // reused snapshot for the per-frame walks
+  std::vector<GameObject*> wakeStack_;  // OnActivationChanged's, reused
   // The objects active in the hierarchy, in creation order, as of
   // `activeListVersion_`; most objects of a scene (pooled effects, hidden
   // screens) sleep, so the per-frame walks go over this list only.
@@ -180,6 +188,7 @@ class Runtime {
   uint64_t activationVersion_ = 0;
   uint64_t hierarchyVersion_ = 0;
   uint64_t activeListVersion_ = ~0ULL;
+  uint64_t activeListPass_ = 0;
   // Changes when an object with started components (or such children) is
   // switched on or off or moved: the call lists are then built anew.
   uint64_t callListVersion_ = 0;
@@ -188,9 +197,18 @@ class Runtime {
   // Objects with components still to start. An inactive one leaves the list
   // (asleep) until it or a parent is switched on or it is moved.
   std::vector<GameObject*> pendingStart_;
-  // StartPending's working lists, kept so that the objects that wait every
-  // frame (a disabled component) cost no allocation; only one pass at a time.
-  std::vector<GameObject*> startBatch_, startKept_;
+  // Components still to start whose objects have nothing else to start, with
+  // those objects; `enabled` is a plain field, so StartPending reads these
+  // flags each frame instead of looking every waiting object over (minions
+  // wait so with a component switched off).
+  struct Dormant {
+    GameObject* object;
+    Component* component;
+  };
+  std::vector<Dormant> dormant_;
+  // StartPending's working list, kept so that a frame's pass costs no
+  // allocation; only one pass at a time.
+  std::vector<GameObject*> startBatch_;
   bool startingPending_ = false;
   std::vector<std::unique_ptr<System>> systems_;
   mutable std::vector<std::pair<const std::type_info*, System*>> systemLookups_;

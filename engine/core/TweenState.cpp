@@ -11,9 +11,7 @@ void TweenState::SetTarget(GameObject* obj) {
   targetId = obj ? obj->id() : 0;
 }
 
-bool TweenState::Alive() const {
-  if (killed || finished) return false;
-  if (!nested) return true;
+bool TweenState::AliveInSequence() const {
   auto p = parent.lock();
   return p && p->Alive();
 }
@@ -31,9 +29,8 @@ bool TweenState::TargetLost() const {
   return !o || o->isDestroyed();
 }
 
-bool TweenState::Muted() const {
-  if (muted_) return true;
-  auto p = nested ? parent.lock() : nullptr;
+bool TweenState::MutedBySequence() const {
+  auto p = parent.lock();
   return p && p->Muted();
 }
 

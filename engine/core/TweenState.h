@@ -63,7 +63,7 @@ class TweenState {
 
   void SetTarget(GameObject* obj);
   // Not finished, not killed, and neither is the sequence holding it.
-  bool Alive() const;
+  bool Alive() const { return !killed && !finished && (!nested || AliveInSequence()); }
   bool Playing() const;
   // Tied to an object that has been destroyed (or marked for it).
   bool TargetLost() const;
@@ -92,12 +92,16 @@ class TweenState {
   void RenderSequence(double w);
   void MoveChildren(double from, double to);
   void RewindChildren();
-  bool Muted() const;
+  bool Muted() const { return muted_ || (nested && MutedBySequence()); }
   bool Forward(int64_t loop) const { return loopType == LoopType::Restart || loop % 2 == 0; }
 
   int64_t seqLoop_ = 0;
   double seqPos_ = 0;
   bool muted_ = false;
+  // The parts of Alive and Muted that ask the sequence holding this tween;
+  // the rest is inline, as every tween asks both several times a frame.
+  bool AliveInSequence() const;
+  bool MutedBySequence() const;
   std::vector<size_t> order_;  // slots by start time, then by insertion
 };
 

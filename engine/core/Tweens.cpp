@@ -192,6 +192,11 @@ int Tweens::Kill(const std::string& id, bool complete) {
 
 void Tweens::KillAll() {
   for (auto& s : tweens_) s->killed = true;
+  Retire();
+}
+
+void Tweens::Retire() {
+  if (advancing_) retired_.insert(retired_.end(), tweens_.begin(), tweens_.end());
   tweens_.clear();
 }
 
@@ -224,13 +229,17 @@ size_t Tweens::activeCount() const {
 void Tweens::Advance(float gameDt, float realDt) {
   // Over a snapshot, so callbacks can make and kill tweens without any tween
   // being skipped or run twice; new ones wait for the next advance.
-  walk_.assign(tweens_.begin(), tweens_.end());
-  for (auto& s : walk_) {
+  walk_.clear();
+  for (auto& s : tweens_) walk_.push_back(s.get());
+  advancing_ = true;
+  for (TweenState* s : walk_) {
     if (!s->Alive() || s->paused || s->nested) continue;
     if (s->bornInFrame && s->bornPass == pass_) continue;
     s->Step(s->clock == Clock::Game ? gameDt : realDt);
   }
+  advancing_ = false;
   walk_.clear();
+  retired_.clear();
   ++pass_;
   std::erase_if(tweens_, [](auto& s) { return !s->Alive() || s->nested; });
 }
@@ -241,7 +250,7 @@ void Tweens::OnObjectDestroyed(const GameObject& obj) {
 
 void Tweens::Clear() {
   for (auto& s : tweens_) s->killed = true;
-  tweens_.clear();
+  Retire();
 }
 
 }  // namespace engine

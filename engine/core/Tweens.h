@@ -114,7 +114,14 @@ class Tweens {
   int ForTarget(const GameObject* target, Fn fn);
 
   std::vector<std::shared_ptr<TweenState>> tweens_;
-  std::vector<std::shared_ptr<TweenState>> walk_;  // reused snapshot for Advance
+  // Advance's snapshot, reused. Plain pointers: the list keeps them alive, and
+  // what a callback clears from it during the walk waits in `retired_` (a
+  // tween's state is owned by the list alone; its handles are weak).
+  std::vector<TweenState*> walk_;
+  std::vector<std::shared_ptr<TweenState>> retired_;
+  bool advancing_ = false;
+  // Empties the list, keeping the states alive until the walk is over.
+  void Retire();
   Clock defaultClock_ = Clock::Game;
   Ease defaultEase_ = Ease::OutQuad;
   uint64_t pass_ = 0;  // advances done so far

@@ -160,8 +160,14 @@ float Input::GetJoystickAxis(int pad, int axis) const {
 
 std::vector<std::string> Input::JoystickNames() const {
   std::vector<std::string> names;
-  for (const Pad& p : pads_) names.push_back(p.connected ? p.name : std::string());
+  for (int pad = 1; pad <= kMaxPads; ++pad) names.emplace_back(JoystickName(pad));
   return names;
+}
+
+std::string_view Input::JoystickName(int pad) const {
+  if (!ValidPad(pad)) return {};
+  const Pad& p = pads_[static_cast<size_t>(pad - 1)];
+  return p.connected ? std::string_view(p.name) : std::string_view();
 }
 
 void Input::RumbleAll(float strength, float seconds) {

@@ -80,6 +80,9 @@ class Input : public System {
   float GetJoystickAxis(int pad, int axis) const;
   // Always kMaxPads entries: the name of the gamepad at position i + 1, "" for a free one.
   std::vector<std::string> JoystickNames() const;
+  // The name of the gamepad at position `pad` (1-4), "" for a free position or
+  // one out of range; for callers that look every frame, as it copies nothing.
+  std::string_view JoystickName(int pad) const;
 
   // Touches of this frame (the mouse with the left button held is id 0).
   const std::vector<Touch>& touches() const { return touches_; }

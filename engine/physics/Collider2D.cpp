@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 uint64_t nextSerial = 1;
-
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 }  // namespace
 
 Collider2D::Collider2D() : serial_(nextSerial++) {}
@@ -23,14 +21,6 @@ void Collider2D::Awake() {
 
 int Collider2D::EffectiveLayer() const { return LayerOn(rb_); }
 
-int Collider2D::LayerOn(const Rigidbody2D* rb) const {
-  if (ValidLayer(layer)) return layer;
-  if (rb && ValidLayer(rb->layer)) return rb->layer;
-  return 0;
-}
-
-Collider2D::Material Collider2D::MaterialOn(const Rigidbody2D* rb) const {
-  return {isTrigger, friction, restitution, density, LayerOn(rb)};
-}
+int Collider2D::BodyLayer(const Rigidbody2D& rb) { return rb.layer; }
 
 }  // namespace engine

@@ -72,9 +72,16 @@ class Collider2D : public Component {
     int layer = 0;
     bool operator==(const Material&) const = default;
   };
-  // Layer and material as they would be on `rb`'s body (nullptr: static).
-  int LayerOn(const Rigidbody2D* rb) const;
-  Material MaterialOn(const Rigidbody2D* rb) const;
+  // Layer and material as they would be on `rb`'s body (nullptr: static);
+  // asked of every collider every step.
+  int LayerOn(const Rigidbody2D* rb) const {
+    if (ValidLayer(layer)) return layer;
+    if (rb && ValidLayer(BodyLayer(*rb))) return BodyLayer(*rb);
+    return 0;
+  }
+  Material MaterialOn(const Rigidbody2D* rb) const { return {isTrigger, friction, restitution, density, LayerOn(rb)}; }
+  static bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+  static int BodyLayer(const Rigidbody2D& rb);
 
   PhysicsWorld* world_ = nullptr;
   uint64_t serial_ = 0;

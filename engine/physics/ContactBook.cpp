@@ -8,13 +8,13 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
-ContactBook::Handlers ContactBook::HandlersOf(const GameObject& obj) {
+ContactBook::Handlers& ContactBook::HandlersOf(const GameObject& obj) {
   Handlers& h = handlers_[obj.id()];
   const auto& components = obj.components();
   for (size_t i = h.componentCount; i < components.size(); ++i)
     if (auto* handler = dynamic_cast<CollisionHandler*>(components[i].get())) h.list.emplace_back(i, handler);
   h.componentCount = components.size();
-  return h;  // a copy: a handler's own reports may add entries to the map
+  return h;
 }
 
 void ContactBook::ForgetObject(const GameObject& obj) { handlers_.erase(obj.id()); }
@@ -25,17 +25,24 @@ void ContactBook::ForgetObject(const GameObject& obj) { handlers_.erase(obj.id()
 template <class Fn>
 void ContactBook::ForEachHandler(GameObject& obj, const Ref<Collider2D>& self, const Ref<Collider2D>& other, Fn&& fn) {
   ObjectRef ref(obj);
-  Handlers known = HandlersOf(obj);
+  // The handlers as they are now, by index: a handler's own reports may add
+  // to the list (handlers added since are found by the second loop), and the
+  // map keeps its entries in place while others join; the entry goes only
+  // with its object, which `ref` sees first.
+  const Handlers& known = HandlersOf(obj);
+  const size_t knownHandlers = known.list.size(), knownComponents = known.componentCount;
   auto live = [&](size_t i) {
     GameObject* o = ref.get();
     return o && !o->isDestroyed() && o->activeInHierarchy() && i < o->components().size() && self.get() &&
            other.get();
   };
-  for (auto [i, handler] : known.list) {
+  for (size_t k = 0; k < knownHandlers; ++k) {
+    if (!ref.get()) return;
+    auto [i, handler] = known.list[k];
     if (!live(i)) return;
     if (obj.components()[i]->enabled) fn(*handler);
   }
-  for (size_t i = known.componentCount;; ++i) {
+  for (size_t i = knownComponents;; ++i) {
     if (!live(i)) return;
     Component* c = obj.components()[i].get();
     if (!c->enabled) continue;

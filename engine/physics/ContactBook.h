@@ -86,7 +86,7 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
     size_t componentCount = 0;
     std::vector<std::pair<size_t, CollisionHandler*>> list;  // component index, handler
   };
-  Handlers HandlersOf(const GameObject& obj);
+  Handlers& HandlersOf(const GameObject& obj);
   template <class Fn>
   void ForEachHandler(GameObject& obj, const Ref<Collider2D>& self, const Ref<Collider2D>& other, Fn&& fn);
 

@@ -39,6 +39,17 @@ bool ReadPose(const Transform& t, Vec2& pos, float& rot) {
   return true;
 }
 
+// Whether a collider's shapes were built from this frame and these inputs.
+template <class Key, class Inputs>
+bool KeyIs(const Key& key, const ShapeFrame& f, const Inputs& inputs) {
+  if (key[0] != f.origin.x || key[1] != f.origin.y || key[2] != f.rotation || key[3] != f.scale.x ||
+      key[4] != f.scale.y)
+    return false;
+  for (size_t i = 0; i < inputs.size(); ++i)
+    if (key[5 + i] != inputs[i]) return false;
+  return true;
+}
+
 bool Wanted(const Component& c) {
   const GameObject& o = c.gameObject();
   return c.enabled && !o.isDestroyed() && o.activeInHierarchy();
@@ -139,7 +150,9 @@ void PhysicsWorld::Simulate(float seconds) {
   SyncTransforms();
   ApplyMoves(seconds);
   stepping_ = true;
+  if (watcher_) watcher_->BeforeBox2dStep(*world_, seconds);
   world_->Step(seconds, velocityIterations, positionIterations);
+  if (watcher_) watcher_->AfterBox2dStep(*world_);
   stepping_ = false;
   WriteBack();
   FindTriggerOverlaps();
@@ -220,7 +233,12 @@ void PhysicsWorld::SyncTransforms() {
   AdoptExisting();
   // By index: nothing here runs game code, but the lists are long-lived references.
   for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D& c = *colliders_[i];
+    // Half of a match's colliders sit switched off with nothing in Box2D.
+    if (!c.body_ && !c.staticBody_ && !ColliderWanted(c)) continue;
+    SyncCollider(c);
+  }
   for (Rigidbody2D* rb : bodies_)
     if (rb->massDirty_) rb->ApplyMass();
 }
@@ -262,9 +280,14 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
   if (rb.body_->IsEnabled() != want) rb.body_->SetEnabled(want);
 }
 
-Rigidbody2D* PhysicsWorld::BodyFor(Collider2D& c) {
+// Inline: asked of every collider every step, and nearly always already known.
+inline Rigidbody2D* PhysicsWorld::BodyFor(Collider2D& c) {
   const uint64_t hierarchy = c.gameObject().runtime().hierarchyVersion();
   if (c.bodyLookupBodies_ == bodiesVersion_ && c.bodyLookupHierarchy_ == hierarchy) return c.bodyLookup_;
+  return FindBodyFor(c, hierarchy);
+}
+
+Rigidbody2D* PhysicsWorld::FindBodyFor(Collider2D& c, uint64_t hierarchy) {
   Rigidbody2D* found = nullptr;
   for (const GameObject* o = &c.gameObject(); o && !found; o = o->transform().parent())
     if (Rigidbody2D* rb = o->GetComponent<Rigidbody2D>(); rb && rb->world_ == this && rb->body_) found = rb;
@@ -336,20 +359,19 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     body = c.staticBody_;
   }
   const ShapeFrame frame = FrameFor(c, rb);
-  Collider2D::Material m = c.MaterialOn(rb);
-  const bool sameBody = c.body_ == body && c.rb_ == rb && m == c.builtMaterial_;
-  Collider2D::ShapeInputs inputs{};
-  Collider2D::BuildKey key{};
+  const bool sameBody = c.body_ == body && c.rb_ == rb && c.MaterialOn(rb) == c.builtMaterial_;
+  Collider2D::ShapeInputs inputs;
   const bool keyed = c.GetShapeInputs(inputs);
-  if (keyed) {
-    key = {frame.origin.x, frame.origin.y, frame.rotation, frame.scale.x, frame.scale.y};
-    std::copy(inputs.begin(), inputs.end(), key.begin() + 5);
-    if (sameBody && c.builtKeyValid_ && key == c.builtKey_) return;
-  }
+  // Nearly every step nothing changed: compare in place, building no key.
+  if (keyed && sameBody && c.builtKeyValid_ && KeyIs(c.builtKey_, frame, inputs)) return;
   scratch_.clear();
   c.BuildShapes(frame, scratch_);
   if (!sameBody || scratch_ != c.built_) RebuildFixtures(c, body, rb);
-  c.builtKey_ = key;
+  c.builtKey_ = {};
+  if (keyed) {
+    c.builtKey_ = {frame.origin.x, frame.origin.y, frame.rotation, frame.scale.x, frame.scale.y};
+    std::copy(inputs.begin(), inputs.end(), c.builtKey_.begin() + 5);
+  }
   c.builtKeyValid_ = keyed;
 }
 
@@ -431,12 +453,30 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+namespace {
+
+// Shapes whose tight boxes stand this far apart (metres) cannot be within the
+// distance test's reach (ten epsilons), whatever its rounding.
+constexpr float kClearOfTrigger = 1e-3f;
+
+bool BoxesClear(const b2AABB& a, const b2AABB& b) {
+  return b.lowerBound.x - a.upperBound.x > kClearOfTrigger || a.lowerBound.x - b.upperBound.x > kClearOfTrigger ||
+         b.lowerBound.y - a.upperBound.y > kClearOfTrigger || a.lowerBound.y - b.upperBound.y > kClearOfTrigger;
+}
+
+}  // namespace
+
 void PhysicsWorld::FindTriggerOverlaps() {
-  // Where the bodies are now, after the step, whatever their types.
+  // Where the bodies are now, after the step, whatever their types. Box2D's
+  // tree hands over every fixture whose fattened box meets the trigger's; most
+  // are clear of it, which their tight boxes show for a fraction of the cost
+  // of the distance test.
   struct Finder : b2QueryCallback {
     ContactBook* book;
     b2Fixture* f;
     Collider2D* trigger;
+    b2AABB fBox;  // the trigger's child `fChild`, tight
+    int32 fChild;
     bool ReportFixture(b2Fixture* g) override {
       b2Body* fb = f->GetBody();
       b2Body* gb = g->GetBody();
@@ -444,12 +484,21 @@ void PhysicsWorld::FindTriggerOverlaps() {
       if (gb->GetType() == b2_staticBody && fb->GetType() == b2_staticBody) return true;
       Collider2D* other = ColliderOf(g);
       if (!other || !book->Meet(*trigger, *other)) return true;
-      for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
-        for (int32 j = 0; j < g->GetShape()->GetChildCount(); ++j)
-          if (b2TestOverlap(f->GetShape(), i, g->GetShape(), j, fb->GetTransform(), gb->GetTransform())) {
+      const b2Shape* fs = f->GetShape();
+      const b2Shape* gs = g->GetShape();
+      for (int32 i = 0; i < fs->GetChildCount(); ++i) {
+        b2AABB a = fBox;
+        if (i != fChild) fs->ComputeAABB(&a, fb->GetTransform(), i);
+        for (int32 j = 0; j < gs->GetChildCount(); ++j) {
+          b2AABB b;
+          gs->ComputeAABB(&b, gb->GetTransform(), j);
+          if (BoxesClear(a, b)) continue;
+          if (b2TestOverlap(fs, i, gs, j, fb->GetTransform(), gb->GetTransform())) {
             book->MarkOverlap(*trigger, *other);
             return true;
           }
+        }
+      }
       return true;
     }
   } finder;
@@ -459,6 +508,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
     finder.trigger = c;
     for (b2Fixture* f : c->fixtures_) {
       finder.f = f;
+      finder.fChild = 0;
+      f->GetShape()->ComputeAABB(&finder.fBox, f->GetBody()->GetTransform(), 0);
       for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
         world_->QueryAABB(&finder, f->GetAABB(child));
     }

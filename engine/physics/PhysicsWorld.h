@@ -56,6 +56,15 @@ class PhysicsWorld : public System {
   // The Box2D world underneath, read-only: for measuring the engine against
   // Box2D alone. Game code goes through the components.
   const b2World& box2d() const { return *world_; }
+  // Told just before and just after each Box2D step, with the world as the
+  // step finds and leaves it: for benchmarks that time Box2D inside a match or
+  // record what it was given. Not owned; nullptr (the default) for none.
+  struct StepWatcher {
+    virtual ~StepWatcher() = default;
+    virtual void BeforeBox2dStep(const b2World& world, float seconds) = 0;
+    virtual void AfterBox2dStep(const b2World& world) = 0;
+  };
+  void SetStepWatcher(StepWatcher* watcher) { watcher_ = watcher; }
 
   // Units per second squared; zero by default.
   Vec2 gravity() const;
@@ -120,6 +129,7 @@ class PhysicsWorld : public System {
   ShapeFrame FrameFor(const Collider2D& c, const Rigidbody2D* rb) const;
   // The body a collider sits on: its own object's or the nearest parent's.
   Rigidbody2D* BodyFor(Collider2D& c);
+  Rigidbody2D* FindBodyFor(Collider2D& c, uint64_t hierarchyVersion);
   bool QueryAccepts(const Collider2D& c, uint32_t layerMask) const;
   // Whether the collider takes part now: enabled, on a live object active in the hierarchy.
   bool ColliderWanted(Collider2D& c) const;
@@ -139,6 +149,7 @@ class PhysicsWorld : public System {
   uint64_t bodiesVersion_ = 0;
   bool stepping_ = false;
   bool reporting_ = false;
+  StepWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

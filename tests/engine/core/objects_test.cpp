@@ -305,3 +305,82 @@ TEST(Objects, ADisabledComponentStartsWhenEnabled) {
   EXPECT_EQ(Only(log, ":start"), (std::vector<std::string>{"p:start"}));
   EXPECT_EQ(log.back(), "p:update");
 }
+
+namespace {
+
+// Switches another component on in its own Start.
+struct SwitchOnAtStart : Component {
+  Component* target = nullptr;
+  std::vector<std::string>* log = nullptr;
+  int* frame = nullptr;
+  void Start() override {
+    log->push_back("switch:start@" + std::to_string(*frame));
+    target->enabled = true;
+  }
+};
+
+struct StartCase {
+  const char* name;
+  bool switcherIsOlder;            // made before the waiting object
+  std::vector<std::string> starts;  // and the ends of frames 3 and 4
+};
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class SwitchedOnByAStart : public ::testing::TestWithParam<StartCase> {};
+
+// A component switched on by another object's Start starts in the same pass
+// when its object comes later in creation order, as in a walk over all
+// objects, and in the next frame when it comes earlier.
+TEST_P(SwitchedOnByAStart, StartsInTheSamePassOnlyWhenItsObjectComesLater) {
+  const StartCase& c = GetParam();
+  std::vector<std::string> log;
+  int frame = 0;
+  Runtime rt;
+  GameObject* older = rt.CreateObject("older");
+  GameObject* younger = rt.CreateObject("younger");
+  auto& sw = (c.switcherIsOlder ? older : younger)->AddComponent<SwitchOnAtStart>();
+  auto& waiting = (c.switcherIsOlder ? younger : older)->AddComponent<Probe>(&log, "waiting");
+  sw.enabled = false;
+  waiting.enabled = false;
+  sw.target = &waiting;
+  sw.log = &log;
+  sw.frame = &frame;
+  for (; frame < 3; ++frame) rt.Frame(1 / 60.f);  // both wait, switched off
+  sw.enabled = true;
+  for (; frame < 5; ++frame) {
+    rt.Frame(1 / 60.f);
+    log.push_back("end@" + std::to_string(frame));
+  }
+  std::vector<std::string> seen;
+  for (auto& line : log)
+    if (line.find(":start") != std::string::npos || line.starts_with("end@")) seen.push_back(line);
+  EXPECT_EQ(seen, c.starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, SwitchedOnByAStart,
+                         ::testing::Values(StartCase{"OlderSwitcher", true, {"switch:start@3", "waiting:start", "end@3", "end@4"}},
+                                           StartCase{"YoungerSwitcher", false, {"switch:start@3", "end@3", "waiting:start", "end@4"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// Switched on while its object is off, a waiting component starts when the
+// object is switched on again; a waiting object can go at any time.
+TEST(Objects, AWaitingComponentStartsOnlyOnAnActiveObjectAndMayBeDestroyed) {
+  std::vector<std::string> log;
+  Runtime rt;
+  GameObject* o = rt.CreateObject("o");
+  auto& p = o->AddComponent<Probe>(&log, "p");
+  p.enabled = false;
+  auto& gone = rt.CreateObject("gone")->AddComponent<Probe>(&log, "gone");
+  gone.enabled = false;
+  for (int i = 0; i < 2; ++i) rt.Frame(1 / 60.f);
+  o->SetActive(false);
+  p.enabled = true;
+  rt.Destroy(&gone.gameObject());
+  for (int i = 0; i < 2; ++i) rt.Frame(1 / 60.f);
+  EXPECT_TRUE(Only(log, ":start").empty());
+  o->SetActive(true);
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(Only(log, ":start"), (std::vector<std::string>{"p:start"}));
+}

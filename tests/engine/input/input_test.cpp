@@ -186,6 +186,8 @@ TEST(Input, JoystickNamesHaveOneEntryPerPositionAndDisconnectReleases) {
   in.ConnectJoystick(5, "ignored");
   in.BeginFrame();
   EXPECT_EQ(in.JoystickNames(), (std::vector<std::string>{"First", "", "Wireless Controller", ""}));
+  for (int pad = 0; pad <= Input::kMaxPads + 1; ++pad)  // out of range reads as free
+    EXPECT_EQ(in.JoystickName(pad), pad == 1 ? "First" : pad == 3 ? "Wireless Controller" : "") << "pad " << pad;
 
   in.SetJoystickButton(1, 7, true);
   in.SetJoystickAxis(1, 0, 0.9f);

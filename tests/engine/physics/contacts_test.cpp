@@ -160,6 +160,39 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"TwoTriggersKinematic", RigidbodyType2D::Kinematic, RigidbodyType2D::Kinematic, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct EdgeCase {
+  const char* name;
+  Vec2 ball;              // centre of a ball of radius 0.5 beside a 2 x 2 zone at the origin
+  float zoneRotation;     // degrees
+  bool reported;
+};
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class TriggerEdges : public ::testing::TestWithParam<EdgeCase> {};
+
+// A hair of overlap on any side is an overlap, a hair of gap is none; and a
+// ball inside the rotated zone's box but clear of the zone itself is none.
+TEST_P(TriggerEdges, HairOfOverlapCountsAndHairOfGapDoesNot) {
+  const EdgeCase& c = GetParam();
+  PhysicsScene s;
+  GameObject* zone = s.Wall({0, 0}, {2, 2}, "Zone", true);
+  zone->transform().localRotation = c.zoneRotation;
+  auto& zr = s.Record(zone);
+  s.Ball(c.ball, {});
+  s.Step(1);
+  EXPECT_EQ(zr.own, c.reported ? Log{"1 Zone tenter Ball"} : Log{}) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, TriggerEdges,
+    ::testing::Values(EdgeCase{"RightOverlap", {1.496f, 0}, 0, true}, EdgeCase{"RightGap", {1.55f, 0}, 0, false},
+                      EdgeCase{"LeftOverlap", {-1.496f, 0}, 0, true}, EdgeCase{"LeftGap", {-1.55f, 0}, 0, false},
+                      EdgeCase{"TopOverlap", {0, 1.496f}, 0, true}, EdgeCase{"TopGap", {0, 1.55f}, 0, false},
+                      EdgeCase{"BottomOverlap", {0, -1.496f}, 0, true}, EdgeCase{"BottomGap", {0, -1.55f}, 0, false},
+                      EdgeCase{"RotatedCornerClear", {1.2f, 1.2f}, 45, false},
+                      EdgeCase{"RotatedCornerTouching", {0.95f, 0.95f}, 45, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Triggers, KinematicZoneSweepsOverStaticAndLeaves) {
   PhysicsScene s;
   GameObject* wind = s.Wall({-5, 0}, {2, 2}, "Wind", true);
