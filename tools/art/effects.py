@@ -311,7 +311,7 @@ def snatch(col):
 # The wash fades out well inside the view: its faint fringe used to reach
 # the top and bottom edges, and each band then cost a whole pass over the
 # view while it showed. The band is the middle BAND_SHARE of the view's height.
-BAND_SHARE = 0.64
+BAND_SHARE = 0.58
 
 
 def ultra_band_doc(team):
