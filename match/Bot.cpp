@@ -8,26 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "match/BotCommon.h"
 #include "match/BotView.h"
 
 namespace tumbleberry {
 namespace {
 
-constexpr int ORLAN = 0;
-constexpr int MIPSY = 3;
-constexpr int TAVIK = 4;
-constexpr int GRUMOLD = 5;
-constexpr int SENNO = 6;
-constexpr int LIRRA = 7;
-constexpr int FELISE = 9;
-constexpr float kFullRage = 50;
-
-// A fresh uniform draw from 0 to 99; a chance p "beats" it when p > r.
-bool Beats(float p) { return p > static_cast<float>(engine::Random::Range(0, 99)); }
+using namespace bot_common;
 
 float Dt() { return engine::Time::deltaTime(); }
-
-float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 std::unique_ptr<TreeNode> Node(Bot* bot, int type) { return std::make_unique<TreeNode>(bot, type); }
 std::unique_ptr<TreeNode> Leaf(Bot* bot, int leaf) { return std::make_unique<TreeNode>(bot, TreeNode::LEAF, leaf); }

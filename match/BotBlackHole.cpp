@@ -7,18 +7,16 @@
 // gets past her is caught in front of her minions. A ball the hole holds she
 // leaves alone until the hole closes: a swing would only be caught again, and
 // the ball then comes out slow, which her ultra smashes at twice her power.
-#include <cmath>
-
-#include "engine/core/Random.h"
+#include "data/Constant.h"
 #include "match/Bot.h"
+#include "match/BotCommon.h"
 #include "match/BotView.h"
 
 namespace tumbleberry {
 namespace {
 
-constexpr int FELISE = 9;
-constexpr float kFullRage = 50;
-constexpr float kArenaMidY = -1.9f;
+using namespace bot_common;
+
 // Where she keeps goal: this far out from her own goal, on the arena's centre line.
 constexpr float kKeeperDepth = 9;
 // Close enough to that spot to open the hole there.
@@ -33,9 +31,6 @@ constexpr float kBallClearToOpen = 1;
 // never starts inside it.
 constexpr float kForwardOfHole = 2;
 
-bool Beats(float p) { return p > static_cast<float>(engine::Random::Range(0, 99)); }
-float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
 // One step of a direction toward `to`, on each axis, with a little slack.
 void SteerTo(engine::Vec2 from, engine::Vec2 to, int& h, int& v) {
   constexpr float kSlack = 0.5f;
@@ -49,7 +44,7 @@ float Bot::BlackHoleRadius() const { return bot_view::UltraParam(chara, 1); }
 
 engine::Vec2 Bot::KeeperSpot() const {
   engine::Vec2 goal = bot_view::GoalPos(team);
-  return {goal.x + Side() * kKeeperDepth, kArenaMidY};
+  return {goal.x + Side() * kKeeperDepth, Constant::ARENAMIDY};
 }
 
 bool Bot::BallInOwnBlackHole() const {
