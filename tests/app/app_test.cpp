@@ -7,9 +7,11 @@
 #include "app/FrameStats.h"
 #include "app/Options.h"
 #include "presentation/ArtCheck.h"
+#include "tests/support/CommandLine.h"
 #include "tests/support/GameFixture.h"
 
 using namespace tumbleberry;
+using testing_support::RunCommandLine;
 
 namespace {
 
@@ -75,18 +77,6 @@ TEST(Options, SimTakesTheGameOptionsAsTheGameDoes) {
   for (const Case& c : bad) EXPECT_EQ(ParseOptions(c.args).error, c.error) << testing::PrintToString(c.args);
 }
 
-// Runs the game's command line; the exit status, with standard output and error.
-int RunCommandLine(std::vector<std::string> args, std::string& out, std::string& err) {
-  args.insert(args.begin(), "tumbleberry");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int status = RunApp(static_cast<int>(argv.size()), argv.data());
-  out = testing::internal::GetCapturedStdout();
-  err = testing::internal::GetCapturedStderr();
-  return status;
-}
 
 TEST(Options, AMissingAssetsFolderIsOneLineAndStatus2) {
   std::string out, err;

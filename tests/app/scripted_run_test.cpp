@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
 #include "data/GameData.h"
 #include "engine/core/Runtime.h"
 #include "input/Controller.h"
+#include "tests/support/CommandLine.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ScriptedGame.h"
 
+using testing_support::RunCommandLine;
 using testing_support::ScriptedGame;
 using testing_support::ScriptedRun;
 
@@ -125,15 +126,8 @@ TEST(ScriptedRun, TheCommandLineStopsOnABadScriptLineBeforeTheGameStarts) {
   testing_support::TempDir dir;
   dir.Write("s.txt", "10 key tap Return\n20 pad 9 tap 0\n");
   std::string path = (dir / "s.txt").string();
-  std::vector<std::string> args = {"tumbleberry", "--headless", "--trace-scenes", "--data-dir", dir.str(),
-                                   "--input-script", path};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int status = tumbleberry::RunApp(static_cast<int>(argv.size()), argv.data());
-  std::string out = testing::internal::GetCapturedStdout();
-  std::string err = testing::internal::GetCapturedStderr();
+  std::string out, err;
+  int status = RunCommandLine({"--headless", "--trace-scenes", "--data-dir", dir.str(), "--input-script", path}, out, err);
   EXPECT_EQ(status, 2);
   EXPECT_EQ(err, path + ":2: pad \"9\" is not a pad number 1-4\n");
   EXPECT_EQ(out, "") << "no scene started";
@@ -146,15 +140,10 @@ TEST(ScriptedRun, GameDataTheCheckerRejectsKeepsTheGameFromStarting) {
   testing_support::AssetCopy assets;
   assets.Edit("GameData/game_data.json", [](nlohmann::json& j) { j["ball"]["bounceSpeedReduction"] = -1; });
   testing_support::TempDir saves;
-  std::vector<std::string> args = {"tumbleberry", "--headless", "--frames", "30", "--trace-scenes", "--scene",
-                                   "Gameplay", "--data-dir", saves.str(), "--assets", assets.dir().str()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int status = tumbleberry::RunApp(static_cast<int>(argv.size()), argv.data());
-  std::string out = testing::internal::GetCapturedStdout();
-  std::string err = testing::internal::GetCapturedStderr();
+  std::string out, err;
+  int status = RunCommandLine({"--headless", "--frames", "30", "--trace-scenes", "--scene", "Gameplay", "--data-dir",
+                               saves.str(), "--assets", assets.dir().str()},
+                              out, err);
   engine::Resources::SetRoot(TB_SOURCE_ASSETS);
   EXPECT_EQ(status, 2);
   EXPECT_EQ(out, "") << "no scene started";
