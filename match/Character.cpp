@@ -21,6 +21,27 @@ namespace tumbleberry {
 using engine::Vec2;
 using engine::Vec3;
 
+namespace {
+// Every Character alive in the process; few, so a plain list.
+std::vector<Character*>& Living() {
+  static std::vector<Character*> all;
+  return all;
+}
+}  // namespace
+
+Character::Character() { Living().push_back(this); }
+
+Character::~Character() { std::erase(Living(), this); }
+
+std::vector<Character*> Character::AllIn(const engine::Runtime& rt) {
+  std::vector<Character*> out;
+  for (Character* c : Living())
+    if (&c->gameObject().runtime() == &rt && !c->gameObject().isDestroyed()) out.push_back(c);
+  std::sort(out.begin(), out.end(),
+            [](const Character* a, const Character* b) { return a->gameObject().id() < b->gameObject().id(); });
+  return out;
+}
+
 void Character::Awake() {
   auto& o = gameObject();
   sr = o.GetComponent<engine::SpriteRenderer>();

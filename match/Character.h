@@ -130,6 +130,13 @@ class Character : public engine::Component, public engine::CollisionHandler {
   // Game time of the physics step in which this fighter last smashed a ball (-1: never).
   float lastSmashTime = -1;
 
+  Character();
+  ~Character() override;
+  // Every fighter of runtime `rt` (clones included) in the order their objects
+  // were made, those already destroyed left out: what a look-up by the
+  // fighters' tag finds, without walking every object of the scene.
+  static std::vector<Character*> AllIn(const engine::Runtime& rt);
+
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;

@@ -120,11 +120,10 @@ void Wind::PushEnemyFighters() {
   if (!coll || !chara) return;
   Box wind = WorldBox(*coll);
   float dx = power * engine::Time::fixedDeltaTime * static_cast<float>(TeamId());
-  for (engine::GameObject* o : gameObject().runtime().FindAllWithTag("Player")) {
-    auto* c = o->GetComponent<Character>();
-    if (!c || !c->team || c->TeamId() == TeamId() || !c->coll) continue;
+  for (Character* c : Character::AllIn(gameObject().runtime())) {
+    if (!c->team || c->TeamId() == TeamId() || !c->coll) continue;
     if (type == MINI && !wind.Overlaps(WorldBox(*c->coll))) continue;
-    NudgeX(*o, dx);
+    NudgeX(c->gameObject(), dx);
   }
 }
 
