@@ -167,6 +167,10 @@ TEST_F(UltraTest, SennosWindPushesTheBallAndTheEnemiesButNotHisTeam) {
   EXPECT_NEAR(enemy->Position().x, 10 + 10 * power * 0.02f, 1e-3);
   EXPECT_EQ(mate->Position().x, -12);
   EXPECT_EQ(s->Position().x, -10);
+  // A fighter that joins while the wind blows (a clone, say) is pushed too.
+  Character* late = MakeFighter(Character::TAVIK, Yellow(), {12, 3.1f});
+  Step(5);
+  EXPECT_NEAR(late->Position().x, 12 + 5 * power * 0.02f, 1e-3);
   // Gusts keep coming every 2 to 4 s while the ultra runs.
   Wait(4.1f);
   EXPECT_GE(s->IsInvoking("SummonMiniWind"), true);
