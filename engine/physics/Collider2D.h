@@ -65,6 +65,7 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class TriggerFinder;
 
   struct Material {
     bool isTrigger = false;

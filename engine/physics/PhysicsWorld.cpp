@@ -13,6 +13,7 @@
 #include "engine/physics/ContactBook.h"
 #include "engine/physics/FixtureFactory.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerFinder.h"
 
 // Box2D reads the wall clock around every step, island and time-of-impact
 // search for its profile figures, which nothing here reads; under a busy
@@ -118,7 +119,8 @@ class NearestRay : public b2RayCastCallback {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0, 0))), contacts_(std::make_unique<ContactBook>(*this)) {
+    : world_(std::make_unique<b2World>(b2Vec2(0, 0))), contacts_(std::make_unique<ContactBook>(*this)),
+      triggers_(std::make_unique<TriggerFinder>()) {
   std::fill(std::begin(layerMasks_), std::end(layerMasks_), kAllLayers);
   world_->SetContactListener(contacts_.get());
   world_->SetContactFilter(contacts_.get());
@@ -175,6 +177,7 @@ void PhysicsWorld::Register(Collider2D& c) {
   c.world_ = this;
   runtime_ = &c.gameObject().runtime();
   colliders_.push_back(&c);
+  ++proxiesVersion_;
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& rb) {
@@ -186,6 +189,7 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
       c->rb_ = nullptr;
     }
   if (rb.body_) world_->DestroyBody(rb.body_);
+  ++proxiesVersion_;
   rb.body_ = nullptr;
   rb.world_ = nullptr;
   ++bodiesVersion_;
@@ -194,6 +198,7 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
 void PhysicsWorld::Unregister(Collider2D& c) {
   if (c.world_ != this) return;
   EraseOne(colliders_, &c);
+  ++proxiesVersion_;
   DestroyFixtures(c);
   ReleaseStaticBody(c);
   c.world_ = nullptr;
@@ -277,7 +282,10 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
   rb.bodyPosition_ = ToUnits(rb.body_->GetPosition());
   rb.bodyAngle_ = rb.body_->GetAngle();
   bool want = rb.simulated_ && Wanted(rb);
-  if (rb.body_->IsEnabled() != want) rb.body_->SetEnabled(want);
+  if (rb.body_->IsEnabled() != want) {
+    rb.body_->SetEnabled(want);
+    ++proxiesVersion_;
+  }
 }
 
 // Inline: asked of every collider every step, and nearly always already known.
@@ -387,6 +395,7 @@ void PhysicsWorld::RebuildFixtures(Collider2D& c, b2Body* body, Rigidbody2D* rb)
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   for (const ShapeDesc& d : scratch_)
     if (b2Fixture* f = CreateFixture(*body, d, def)) c.fixtures_.push_back(f);
+  ++proxiesVersion_;
   c.body_ = body;
   c.rb_ = rb;
   c.built_ = scratch_;
@@ -398,6 +407,7 @@ void PhysicsWorld::DestroyFixtures(Collider2D& c) {
   // Ends the fixtures' contacts through the listener, so their Exits follow.
   for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
   c.fixtures_.clear();
+  ++proxiesVersion_;
   if (c.rb_ && c.body_ == c.rb_->body_) c.rb_->massDirty_ = true;
   c.body_ = nullptr;
   c.built_.clear();
@@ -408,6 +418,7 @@ void PhysicsWorld::ReleaseStaticBody(Collider2D& c) {
   if (!c.staticBody_) return;
   if (c.body_ == c.staticBody_) DestroyFixtures(c);
   world_->DestroyBody(c.staticBody_);
+  ++proxiesVersion_;
   c.staticBody_ = nullptr;
 }
 
@@ -453,68 +464,7 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
-namespace {
-
-// Shapes whose tight boxes stand this far apart (metres) cannot be within the
-// distance test's reach (ten epsilons), whatever its rounding.
-constexpr float kClearOfTrigger = 1e-3f;
-
-bool BoxesClear(const b2AABB& a, const b2AABB& b) {
-  return b.lowerBound.x - a.upperBound.x > kClearOfTrigger || a.lowerBound.x - b.upperBound.x > kClearOfTrigger ||
-         b.lowerBound.y - a.upperBound.y > kClearOfTrigger || a.lowerBound.y - b.upperBound.y > kClearOfTrigger;
-}
-
-}  // namespace
-
-void PhysicsWorld::FindTriggerOverlaps() {
-  // Where the bodies are now, after the step, whatever their types. Box2D's
-  // tree hands over every fixture whose fattened box meets the trigger's; most
-  // are clear of it, which their tight boxes show for a fraction of the cost
-  // of the distance test.
-  struct Finder : b2QueryCallback {
-    ContactBook* book;
-    b2Fixture* f;
-    Collider2D* trigger;
-    b2AABB fBox;  // the trigger's child `fChild`, tight
-    int32 fChild;
-    bool ReportFixture(b2Fixture* g) override {
-      b2Body* fb = f->GetBody();
-      b2Body* gb = g->GetBody();
-      if (gb == fb || g->IsSensor()) return true;  // two triggers never meet
-      if (gb->GetType() == b2_staticBody && fb->GetType() == b2_staticBody) return true;
-      Collider2D* other = ColliderOf(g);
-      if (!other || !book->Meet(*trigger, *other)) return true;
-      const b2Shape* fs = f->GetShape();
-      const b2Shape* gs = g->GetShape();
-      for (int32 i = 0; i < fs->GetChildCount(); ++i) {
-        b2AABB a = fBox;
-        if (i != fChild) fs->ComputeAABB(&a, fb->GetTransform(), i);
-        for (int32 j = 0; j < gs->GetChildCount(); ++j) {
-          b2AABB b;
-          gs->ComputeAABB(&b, gb->GetTransform(), j);
-          if (BoxesClear(a, b)) continue;
-          if (b2TestOverlap(fs, i, gs, j, fb->GetTransform(), gb->GetTransform())) {
-            book->MarkOverlap(*trigger, *other);
-            return true;
-          }
-        }
-      }
-      return true;
-    }
-  } finder;
-  finder.book = contacts_.get();
-  for (Collider2D* c : colliders_) {
-    if (!c->isTrigger || c->fixtures_.empty() || !c->body_->IsEnabled()) continue;
-    finder.trigger = c;
-    for (b2Fixture* f : c->fixtures_) {
-      finder.f = f;
-      finder.fChild = 0;
-      f->GetShape()->ComputeAABB(&finder.fBox, f->GetBody()->GetTransform(), 0);
-      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-        world_->QueryAABB(&finder, f->GetAABB(child));
-    }
-  }
-}
+void PhysicsWorld::FindTriggerOverlaps() { triggers_->Find(colliders_, proxiesVersion_, *world_, *contacts_); }
 
 // ---- settings --------------------------------------------------------------
 
@@ -541,6 +491,7 @@ bool PhysicsWorld::Renew() {
   world_->SetContactListener(nullptr);
   world_ = std::make_unique<b2World>(gravity);
   contacts_ = std::make_unique<ContactBook>(*this);
+  ++proxiesVersion_;
   world_->SetContactListener(contacts_.get());
   world_->SetContactFilter(contacts_.get());
   world_->SetAllowSleeping(sleeping);

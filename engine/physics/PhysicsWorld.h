@@ -29,6 +29,7 @@ class ContactBook;
 class GameObject;
 class Rigidbody2D;
 class Runtime;
+class TriggerFinder;
 
 class PhysicsWorld : public System {
  public:
@@ -138,6 +139,7 @@ class PhysicsWorld : public System {
   const Runtime* runtime_ = nullptr;  // of the components registered
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactBook> contacts_;
+  std::unique_ptr<TriggerFinder> triggers_;
   std::vector<Rigidbody2D*> bodies_;     // in registration order
   std::vector<Collider2D*> colliders_;   // in registration order
   std::vector<ShapeDesc> scratch_;
@@ -147,6 +149,10 @@ class PhysicsWorld : public System {
   // Changes whenever a body joins, leaves or gets its Box2D body; with the
   // runtime's hierarchy version it keeps each collider's body lookup.
   uint64_t bodiesVersion_ = 0;
+  // Changes whenever broad-phase proxies may come or go: fixtures built or
+  // destroyed, bodies switched on or off or destroyed, colliders joining or
+  // leaving. The trigger finder keeps its lists while it holds.
+  uint64_t proxiesVersion_ = 0;
   bool stepping_ = false;
   bool reporting_ = false;
   StepWatcher* watcher_ = nullptr;

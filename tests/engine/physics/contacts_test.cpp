@@ -106,6 +106,39 @@ TEST(Triggers, ComingBackEntersAgain) {
                          "6 Zone tstay Ball"}));
 }
 
+// Triggers keep their lists of what they may meet between steps; every change
+// to what is simulated must reach those lists, on either side of the overlap.
+TEST(Triggers, SeeEveryChangeToWhatIsSimulated) {
+  Log log;
+  PhysicsScene s;
+  GameObject* zone = s.Wall({0, 0}, {4, 4}, "Zone", true);
+  s.Record(zone, &log);
+  s.Step(1);
+  GameObject* ball = s.Ball({0, 0}, {});  // joins after the first step
+  s.Step(1);
+  Rigidbody2D* rb = ball->GetComponent<Rigidbody2D>();
+  rb->SetSimulated(false);
+  s.Step(1);
+  rb->SetSimulated(true);  // its shapes come back to Box2D anew
+  s.Step(1);
+  zone->GetComponent<Collider2D>()->enabled = false;
+  s.Step(1);
+  zone->GetComponent<Collider2D>()->enabled = true;
+  s.Step(1);
+  ball->GetComponent<CircleCollider2D>()->radius = 0.25f;  // rebuilt in place
+  s.Step(1);
+  GameObject* post = s.Wall({1.5f, 0}, {1, 1}, "Post");  // a static one joins a static zone: never met
+  GameObject* crate = s.Wall({-1.5f, 0}, {1, 1}, "Crate");
+  crate->AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  s.Step(1);
+  s.rt.DestroyImmediate(crate);
+  s.rt.DestroyImmediate(post);
+  s.Step(1);
+  EXPECT_EQ(log, (Log{"2 Zone tenter Ball", "3 Zone texit Ball", "4 Zone tenter Ball", "5 Zone texit Ball",
+                      "6 Zone tenter Ball", "7 Zone tstay Ball", "8 Zone tstay Ball", "8 Zone tenter Crate",
+                      "8 Zone texit Crate", "9 Zone tstay Ball"}));
+}
+
 // A collider that changes size every step (the ball stretches with speed) is
 // rebuilt each time, and that must not read as leaving and entering.
 TEST(Triggers, ResizingInsideIsStillAStay) {

@@ -1,0 +1,94 @@
+#include "engine/physics/TriggerFinder.h"
+#include <cstdio>
+
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactBook.h"
+
+namespace engine {
+namespace {
+
+// Box2D keeps a fixture's broad-phase proxies to itself; a type derived from
+// the fixture may name them, and the name reads them on any fixture.
+struct ProxyAccess : b2Fixture {
+  static const b2FixtureProxy* Proxies(const b2Fixture& f) { return f.*(&ProxyAccess::m_proxies); }
+  static int32 Count(const b2Fixture& f) { return f.*(&ProxyAccess::m_proxyCount); }
+};
+
+// Shapes whose tight boxes stand this far apart (metres) cannot be within the
+// distance test's reach (ten epsilons), whatever its rounding.
+constexpr float kClearOfTrigger = 1e-3f;
+
+bool BoxesClear(const b2AABB& a, const b2AABB& b) {
+  return b.lowerBound.x - a.upperBound.x > kClearOfTrigger || a.lowerBound.x - b.upperBound.x > kClearOfTrigger ||
+         b.lowerBound.y - a.upperBound.y > kClearOfTrigger || a.lowerBound.y - b.upperBound.y > kClearOfTrigger;
+}
+
+}  // namespace
+
+void TriggerFinder::Gather(const std::vector<Collider2D*>& colliders) {
+  solids_.clear();
+  triggers_.clear();
+  for (Collider2D* c : colliders) {
+    if (c->fixtures_.empty()) continue;
+    if (c->isTrigger && c->body_->IsEnabled()) triggers_.push_back(c);
+    for (b2Fixture* g : c->fixtures_) {
+      if (g->IsSensor()) continue;  // two triggers never meet
+      const b2FixtureProxy* proxies = ProxyAccess::Proxies(*g);
+      for (int32 k = 0, n = ProxyAccess::Count(*g); k < n; ++k) solids_.push_back({proxies[k].proxyId, g});
+    }
+  }
+}
+
+void TriggerFinder::Find(const std::vector<Collider2D*>& colliders, uint64_t proxiesVersion, const b2World& world,
+                         ContactBook& book) {
+  // The candidates are what a query of Box2D's tree would hand over: every
+  // solid fixture child whose fattened box meets the trigger's box. Kept in a
+  // flat list, each costs a few compares per trigger instead of a walk down
+  // the tree. A disabled body's fixtures have no proxies, so they are left
+  // out here as the tree leaves them out.
+  if (gathered_ != proxiesVersion) {
+    Gather(colliders);
+    gathered_ = proxiesVersion;
+  }
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  for (Collider2D* trigger : triggers_)
+    for (b2Fixture* f : trigger->fixtures_) {
+      b2AABB fBox;  // child 0, tight, where the body is now
+      f->GetShape()->ComputeAABB(&fBox, f->GetBody()->GetTransform(), 0);
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        const b2AABB query = f->GetAABB(child);
+        for (const SolidProxy& s : solids_)
+          if (b2TestOverlap(broadPhase.GetFatAABB(s.proxyId), query)) TestPair(book, *trigger, *f, fBox, *s.fixture);
+      }
+    }
+}
+
+// Where the bodies are now, after the step, whatever their types. Most
+// candidates are clear of the trigger, which their tight boxes show for a
+// fraction of the cost of the distance test.
+void TriggerFinder::TestPair(ContactBook& book, Collider2D& trigger, b2Fixture& f, const b2AABB& fBox, b2Fixture& g) {
+  b2Body* fb = f.GetBody();
+  b2Body* gb = g.GetBody();
+  if (gb == fb) return;
+  if (gb->GetType() == b2_staticBody && fb->GetType() == b2_staticBody) return;
+  Collider2D* other = ColliderOf(&g);
+  if (!other || !book.Meet(trigger, *other)) return;
+  const b2Shape* fs = f.GetShape();
+  const b2Shape* gs = g.GetShape();
+  for (int32 i = 0; i < fs->GetChildCount(); ++i) {
+    b2AABB a = fBox;
+    if (i != 0) fs->ComputeAABB(&a, fb->GetTransform(), i);
+    for (int32 j = 0; j < gs->GetChildCount(); ++j) {
+      b2AABB b;
+      gs->ComputeAABB(&b, gb->GetTransform(), j);
+      if (BoxesClear(a, b)) continue;
+      if (b2TestOverlap(fs, i, gs, j, fb->GetTransform(), gb->GetTransform())) {
+        book.MarkOverlap(trigger, *other);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace engine
