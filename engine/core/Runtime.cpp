@@ -274,15 +274,6 @@ bool Runtime::ActiveThisPass(GameObject* obj) {
   return active;
 }
 
-void Runtime::CallComponents(GameObject* o, const CallList& list, size_t from) {
-  const uint64_t before = activationVersion_;
-  for (size_t i = from; i < o->components_.size(); ++i) {
-    Component* c = o->components_[i].get();
-    if (c->started_ && c->enabled && !(c->*list.none)) (c->*list.call)();
-    if (o->destroyed_ || (activationVersion_ != before && !o->activeInHierarchy())) break;
-  }
-}
-
 void Runtime::RebuildCallList(CallList& list) {
   RefreshActiveList();
   list.components.clear();
@@ -291,6 +282,7 @@ void Runtime::RebuildCallList(CallList& list) {
       if (c->started_ && !(c.get()->*list.none)) list.components.push_back(c.get());
   list.version = callListVersion_;
   list.stale = false;
+  ++list.edits;
 }
 
 bool Runtime::HasStartedComponent(const GameObject* obj) {
@@ -315,11 +307,15 @@ void Runtime::InsertStarted(CallList& list, Component* c) {
   const auto at = indexIn(c);
   while (it != v.end() && (*it)->owner_ == o && indexIn(*it) < at) ++it;
   v.insert(it, c);
+  ++list.edits;
 }
 
 void Runtime::DropObject(CallList& list, const GameObject* obj) {
   auto& v = list.components;
-  v.erase(std::remove_if(v.begin(), v.end(), [obj](const Component* c) { return c->owner_ == obj; }), v.end());
+  const auto kept = std::remove_if(v.begin(), v.end(), [obj](const Component* c) { return c->owner_ == obj; });
+  if (kept == v.end()) return;
+  v.erase(kept, v.end());
+  ++list.edits;
 }
 
 void Runtime::ForEachActive(CallList& list) {
@@ -332,12 +328,11 @@ void Runtime::ForEachActive(CallList& list) {
     list.stale = false;
   }
   // Objects are only freed at the end of a frame, so the pointers stay valid;
-  // objects made during the walk wait for the next one.
-  const uint64_t lastId = nextId_ - 1;
-  const uint64_t version = activationVersion_;
+  // objects made during the walk have nothing started and wait for the next one.
+  uint64_t version = activationVersion_;
+  uint64_t edits = list.edits;
   for (size_t i = 0; i < list.components.size(); ++i) {
     Component* c = list.components[i];
-    GameObject* o = c->owner_;
     if (c->ownerDestroyed_ || !c->enabled) continue;
     if (c->*list.none) {
       list.stale = true;  // said so on its first call: dropped before the next walk
@@ -345,18 +340,31 @@ void Runtime::ForEachActive(CallList& list) {
     }
     (c->*list.call)();
     if (activationVersion_ == version) continue;
-    // Something was switched on or off: the rest of the walk checks this
-    // object's later components and every later object as they stand now.
-    auto& own = o->components_;
-    size_t at = std::find_if(own.begin(), own.end(), [c](auto& p) { return p.get() == c; }) - own.begin();
-    if (!o->destroyed_ && o->activeInHierarchy()) CallComponents(o, list, at + 1);
-    walk_.clear();
-    for (auto& p : objects_)
-      if (p->id() > o->id() && p->id() <= lastId) walk_.push_back(p.get());
-    for (GameObject* p : walk_)
-      if (!p->destroyed_ && p->activeInHierarchy()) CallComponents(p, list);
-    return;
+    version = activationVersion_;
+    // Made, moved or switched objects with nothing started leave the list as it is.
+    if (list.version == callListVersion_ && list.edits == edits) continue;
+    // Started components changed sides: the rest of the walk goes over the
+    // list as it stands now, from just after this component.
+    i = ResumeAfter(list, c) - 1;
+    edits = list.edits;
   }
+}
+
+size_t Runtime::ResumeAfter(CallList& list, const Component* c) {
+  const GameObject* o = c->owner_;
+  auto& own = o->components_;
+  const auto at = std::find_if(own.begin(), own.end(), [c](auto& p) { return p.get() == c; }) - own.begin();
+  if (list.version != callListVersion_) RebuildCallList(list);
+  auto& v = list.components;
+  auto it = std::upper_bound(v.begin(), v.end(), o->id(),
+                             [](uint64_t id, const Component* e) { return id < e->owner_->id(); });
+  // Back over this object's own components that come after the one just called.
+  while (it != v.begin() && (*(it - 1))->owner_ == o) {
+    const Component* prev = *(it - 1);
+    if (std::find_if(own.begin(), own.end(), [prev](auto& p) { return p.get() == prev; }) - own.begin() <= at) break;
+    --it;
+  }
+  return static_cast<size_t>(it - v.begin());
 }
 
 void Runtime::RunFixedSteps() {
