@@ -318,35 +318,42 @@ void Runtime::DropObject(CallList& list, const GameObject* obj) {
   ++list.edits;
 }
 
+template <void (Component::*Call)(), bool Component::*None>
 void Runtime::ForEachActive(CallList& list) {
   if (list.version != callListVersion_) {
     RebuildCallList(list);
   } else if (list.stale) {
     // Components that said they have nothing to do leave the list.
     auto& v = list.components;
-    v.erase(std::remove_if(v.begin(), v.end(), [&list](const Component* c) { return c->*list.none; }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [](const Component* c) { return c->*None; }), v.end());
     list.stale = false;
   }
   // Objects are only freed at the end of a frame, so the pointers stay valid;
   // objects made during the walk have nothing started and wait for the next one.
+  // The list only changes with the activation version, so it is read again
+  // only then.
   uint64_t version = activationVersion_;
   uint64_t edits = list.edits;
-  for (size_t i = 0; i < list.components.size(); ++i) {
-    Component* c = list.components[i];
+  Component* const* next = list.components.data();
+  Component* const* end = next + list.components.size();
+  while (next != end) {
+    Component* c = *next++;
     if (c->ownerDestroyed_ || !c->enabled) continue;
-    if (c->*list.none) {
+    if (c->*None) {
       list.stale = true;  // said so on its first call: dropped before the next walk
       continue;
     }
-    (c->*list.call)();
+    (c->*Call)();
     if (activationVersion_ == version) continue;
     version = activationVersion_;
     // Made, moved or switched objects with nothing started leave the list as it is.
     if (list.version == callListVersion_ && list.edits == edits) continue;
     // Started components changed sides: the rest of the walk goes over the
     // list as it stands now, from just after this component.
-    i = ResumeAfter(list, c) - 1;
+    const size_t resume = ResumeAfter(list, c);
     edits = list.edits;
+    next = list.components.data() + resume;
+    end = list.components.data() + list.components.size();
   }
 }
 
@@ -379,7 +386,7 @@ void Runtime::RunFixedSteps() {
     time_.fixedAccumulator -= Time::fixedDeltaTime;
     time_.fixedTime += Time::fixedDeltaTime;
     time_.inFixedStep = true;
-    ForEachActive(fixedUpdates_);
+    ForEachActive<&Component::FixedUpdate, &Component::noFixedUpdate_>(fixedUpdates_);
     for (auto& s : systems_) s->FixedStep();
     time_.inFixedStep = false;
     ++steps;
@@ -407,7 +414,7 @@ void Runtime::Frame(float realDt) {
   for (auto& s : systems_) s->BeginFrame();
   StartPending();
   RunFixedSteps();
-  ForEachActive(updates_);
+  ForEachActive<&Component::Update, &Component::noUpdate_>(updates_);
   scheduler_.RunDue();
   tweens_->Advance(time_.deltaTime, time_.unscaledDeltaTime);
   DestroyMarked();

@@ -148,6 +148,9 @@ class Runtime {
     uint64_t edits = 0;        // changes when components join or leave it
     bool stale = false;
   };
+  // Calls `Call` on the list's components; the routine and its flag are fixed
+  // at compile time, as the walk costs per component called.
+  template <void (Component::*Call)(), bool Component::*None>
   void ForEachActive(CallList& list);
   // Where a walk goes on after `c` once the list has changed under it: the
   // first component after it in walk order (rebuilding the list if due).
