@@ -274,15 +274,6 @@ bool Runtime::ActiveThisPass(GameObject* obj) {
   return active;
 }
 
-void Runtime::CallComponents(GameObject* o, const CallList& list, size_t from) {
-  const uint64_t before = activationVersion_;
-  for (size_t i = from; i < o->components_.size(); ++i) {
-    Component* c = o->components_[i].get();
-    if (c->started_ && c->enabled && !(c->*list.none)) (c->*list.call)();
-    if (o->destroyed_ || (activationVersion_ != before && !o->activeInHierarchy())) break;
-  }
-}
-
 void Runtime::RebuildCallList(CallList& list) {
   RefreshActiveList();
   list.components.clear();
@@ -291,6 +282,7 @@ void Runtime::RebuildCallList(CallList& list) {
       if (c->started_ && !(c.get()->*list.none)) list.components.push_back(c.get());
   list.version = callListVersion_;
   list.stale = false;
+  ++list.edits;
 }
 
 bool Runtime::HasStartedComponent(const GameObject* obj) {
@@ -315,48 +307,71 @@ void Runtime::InsertStarted(CallList& list, Component* c) {
   const auto at = indexIn(c);
   while (it != v.end() && (*it)->owner_ == o && indexIn(*it) < at) ++it;
   v.insert(it, c);
+  ++list.edits;
 }
 
 void Runtime::DropObject(CallList& list, const GameObject* obj) {
   auto& v = list.components;
-  v.erase(std::remove_if(v.begin(), v.end(), [obj](const Component* c) { return c->owner_ == obj; }), v.end());
+  const auto kept = std::remove_if(v.begin(), v.end(), [obj](const Component* c) { return c->owner_ == obj; });
+  if (kept == v.end()) return;
+  v.erase(kept, v.end());
+  ++list.edits;
 }
 
+template <void (Component::*Call)(), bool Component::*None>
 void Runtime::ForEachActive(CallList& list) {
   if (list.version != callListVersion_) {
     RebuildCallList(list);
   } else if (list.stale) {
     // Components that said they have nothing to do leave the list.
     auto& v = list.components;
-    v.erase(std::remove_if(v.begin(), v.end(), [&list](const Component* c) { return c->*list.none; }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [](const Component* c) { return c->*None; }), v.end());
     list.stale = false;
   }
   // Objects are only freed at the end of a frame, so the pointers stay valid;
-  // objects made during the walk wait for the next one.
-  const uint64_t lastId = nextId_ - 1;
-  const uint64_t version = activationVersion_;
-  for (size_t i = 0; i < list.components.size(); ++i) {
-    Component* c = list.components[i];
-    GameObject* o = c->owner_;
+  // objects made during the walk have nothing started and wait for the next one.
+  // The list only changes with the activation version, so it is read again
+  // only then.
+  uint64_t version = activationVersion_;
+  uint64_t edits = list.edits;
+  Component* const* next = list.components.data();
+  Component* const* end = next + list.components.size();
+  while (next != end) {
+    Component* c = *next++;
     if (c->ownerDestroyed_ || !c->enabled) continue;
-    if (c->*list.none) {
+    if (c->*None) {
       list.stale = true;  // said so on its first call: dropped before the next walk
       continue;
     }
-    (c->*list.call)();
+    (c->*Call)();
     if (activationVersion_ == version) continue;
-    // Something was switched on or off: the rest of the walk checks this
-    // object's later components and every later object as they stand now.
-    auto& own = o->components_;
-    size_t at = std::find_if(own.begin(), own.end(), [c](auto& p) { return p.get() == c; }) - own.begin();
-    if (!o->destroyed_ && o->activeInHierarchy()) CallComponents(o, list, at + 1);
-    walk_.clear();
-    for (auto& p : objects_)
-      if (p->id() > o->id() && p->id() <= lastId) walk_.push_back(p.get());
-    for (GameObject* p : walk_)
-      if (!p->destroyed_ && p->activeInHierarchy()) CallComponents(p, list);
-    return;
+    version = activationVersion_;
+    // Made, moved or switched objects with nothing started leave the list as it is.
+    if (list.version == callListVersion_ && list.edits == edits) continue;
+    // Started components changed sides: the rest of the walk goes over the
+    // list as it stands now, from just after this component.
+    const size_t resume = ResumeAfter(list, c);
+    edits = list.edits;
+    next = list.components.data() + resume;
+    end = list.components.data() + list.components.size();
   }
+}
+
+size_t Runtime::ResumeAfter(CallList& list, const Component* c) {
+  const GameObject* o = c->owner_;
+  auto& own = o->components_;
+  const auto at = std::find_if(own.begin(), own.end(), [c](auto& p) { return p.get() == c; }) - own.begin();
+  if (list.version != callListVersion_) RebuildCallList(list);
+  auto& v = list.components;
+  auto it = std::upper_bound(v.begin(), v.end(), o->id(),
+                             [](uint64_t id, const Component* e) { return id < e->owner_->id(); });
+  // Back over this object's own components that come after the one just called.
+  while (it != v.begin() && (*(it - 1))->owner_ == o) {
+    const Component* prev = *(it - 1);
+    if (std::find_if(own.begin(), own.end(), [prev](auto& p) { return p.get() == prev; }) - own.begin() <= at) break;
+    --it;
+  }
+  return static_cast<size_t>(it - v.begin());
 }
 
 void Runtime::RunFixedSteps() {
@@ -371,7 +386,7 @@ void Runtime::RunFixedSteps() {
     time_.fixedAccumulator -= Time::fixedDeltaTime;
     time_.fixedTime += Time::fixedDeltaTime;
     time_.inFixedStep = true;
-    ForEachActive(fixedUpdates_);
+    ForEachActive<&Component::FixedUpdate, &Component::noFixedUpdate_>(fixedUpdates_);
     for (auto& s : systems_) s->FixedStep();
     time_.inFixedStep = false;
     ++steps;
@@ -399,7 +414,7 @@ void Runtime::Frame(float realDt) {
   for (auto& s : systems_) s->BeginFrame();
   StartPending();
   RunFixedSteps();
-  ForEachActive(updates_);
+  ForEachActive<&Component::Update, &Component::noUpdate_>(updates_);
   scheduler_.RunDue();
   tweens_->Advance(time_.deltaTime, time_.unscaledDeltaTime);
   DestroyMarked();

@@ -145,18 +145,22 @@ class Runtime {
     bool Component::*none;  // set by a component whose routine is the empty default
     std::vector<Component*> components;
     uint64_t version = ~0ULL;  // of `callListVersion_` when last built
+    uint64_t edits = 0;        // changes when components join or leave it
     bool stale = false;
   };
+  // Calls `Call` on the list's components; the routine and its flag are fixed
+  // at compile time, as the walk costs per component called.
+  template <void (Component::*Call)(), bool Component::*None>
   void ForEachActive(CallList& list);
+  // Where a walk goes on after `c` once the list has changed under it: the
+  // first component after it in walk order (rebuilding the list if due).
+  size_t ResumeAfter(CallList& list, const Component* c);
   void RebuildCallList(CallList& list);
   // Keeps a list up to date without a rebuild: a component that starts joins
   // it in walk order; a destroyed object's components leave it.
   void InsertStarted(CallList& list, Component* c);
   void DropObject(CallList& list, const GameObject* obj);
   static bool HasStartedComponent(const GameObject* obj);
-  // The routine on each started, enabled component of `obj`, until the object
-  // is destroyed or switched off.
-  void CallComponents(GameObject* obj, const CallList& list, size_t from = 0);
   void RefreshActiveList();
   bool ActiveThisPass(GameObject* obj);
   // An object got a component that has not started yet.
@@ -179,7 +183,6 @@ class Runtime {
   Scenes scenes_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<ObjectRef> toDestroy_;
-  std::vector<GameObject*> walk_;  // reused snapshot for the per-frame walks
   std::vector<GameObject*> wakeStack_;  // OnActivationChanged's, reused
   // The objects active in the hierarchy, in creation order, as of
   // `activeListVersion_`; most objects of a scene (pooled effects, hidden

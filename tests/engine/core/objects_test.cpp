@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -384,3 +387,113 @@ TEST(Objects, AWaitingComponentStartsOnlyOnAnActiveObjectAndMayBeDestroyed) {
   rt.Frame(1 / 60.f);
   EXPECT_EQ(Only(log, ":start"), (std::vector<std::string>{"p:start"}));
 }
+
+namespace {
+
+// Runs `act` from its Update once armed, between its object's other components.
+struct Actor : Component {
+  std::function<void()> act;
+  void Update() override {
+    if (act) std::exchange(act, nullptr)();
+  }
+};
+
+using Named = std::map<std::string, GameObject*>;
+
+struct MidWalkCase {
+  const char* name;
+  // Given the objects by name, what the actor does in the middle of "self".
+  std::function<void(Runtime&, Named&)> act;
+  std::vector<std::string> updates;  // of the frame the actor acts in
+};
+
+class MidWalkChange : public ::testing::TestWithParam<MidWalkCase> {};
+
+}  // namespace
+
+// What an Update switches, moves, makes or destroys acts on the rest of the
+// same walk: later components of its own object and every later object are
+// called as they stand when the walk reaches them.
+TEST_P(MidWalkChange, LaterComponentsAreCalledAsTheyStandWhenReached) {
+  std::vector<std::string> log;
+  Runtime rt;
+  Named o;
+  auto make = [&](const std::string& name, std::vector<std::string> probes, GameObject* parent = nullptr) {
+    o[name] = rt.CreateObject(name, parent);
+    for (auto& p : probes) o[name]->AddComponent<Probe>(&log, p);
+  };
+  make("before", {"before"});
+  make("self", {"self1"});
+  auto& actor = o["self"]->AddComponent<Actor>();
+  o["self"]->AddComponent<Probe>(&log, "self2");
+  make("next", {"next1", "next2"});
+  make("holder", {"holder"});
+  make("child", {"child"}, o["holder"]);
+  make("off", {"off"});
+  make("last", {"last"});
+  rt.Frame(1 / 60.f);  // everything started
+  o["off"]->SetActive(false);
+  rt.Frame(1 / 60.f);
+  log.clear();
+
+  actor.act = [&] { GetParam().act(rt, o); };
+  rt.Frame(1 / 60.f);
+  EXPECT_EQ(Only(log, ":update"), GetParam().updates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walk, MidWalkChange,
+    ::testing::Values(
+        MidWalkCase{"Nothing", [](Runtime&, Named&) {},
+                    {"before:update", "self1:update", "self2:update", "next1:update", "next2:update", "holder:update",
+                     "child:update", "last:update"}},
+        MidWalkCase{"ItsOwnObjectOff", [](Runtime&, Named& o) { o["self"]->SetActive(false); },
+                    {"before:update", "self1:update", "next1:update", "next2:update", "holder:update", "child:update",
+                     "last:update"}},
+        MidWalkCase{"AVisitedObjectOff", [](Runtime&, Named& o) { o["before"]->SetActive(false); },
+                    {"before:update", "self1:update", "self2:update", "next1:update", "next2:update", "holder:update",
+                     "child:update", "last:update"}},
+        MidWalkCase{"ALaterObjectOff", [](Runtime&, Named& o) { o["next"]->SetActive(false); },
+                    {"before:update", "self1:update", "self2:update", "holder:update", "child:update", "last:update"}},
+        MidWalkCase{"AParentOff", [](Runtime&, Named& o) { o["holder"]->SetActive(false); },
+                    {"before:update", "self1:update", "self2:update", "next1:update", "next2:update", "last:update"}},
+        MidWalkCase{"ALaterObjectOffAndOnAgain",
+                    [](Runtime&, Named& o) {
+                      o["next"]->SetActive(false);
+                      o["next"]->SetActive(true);
+                    },
+                    {"before:update", "self1:update", "self2:update", "next1:update", "next2:update", "holder:update",
+                     "child:update", "last:update"}},
+        MidWalkCase{"AStartedObjectOn", [](Runtime&, Named& o) { o["off"]->SetActive(true); },
+                    {"before:update", "self1:update", "self2:update", "next1:update", "next2:update", "holder:update",
+                     "child:update", "off:update", "last:update"}},
+        MidWalkCase{"ALaterObjectOffThenAnotherOn",
+                    [](Runtime&, Named& o) {
+                      o["next"]->SetActive(false);
+                      o["off"]->SetActive(true);
+                    },
+                    {"before:update", "self1:update", "self2:update", "holder:update", "child:update", "off:update",
+                     "last:update"}},
+        MidWalkCase{"AChildMovedUnderAnInactiveObject",
+                    [](Runtime&, Named& o) { o["child"]->transform().SetParent(o["off"]); },
+                    {"before:update", "self1:update", "self2:update", "next1:update", "next2:update", "holder:update",
+                     "last:update"}},
+        MidWalkCase{"NewObjectsWaitForTheNextFrame",
+                    [](Runtime& rt, Named& o) {
+                      rt.CreateObject("new", o["next"])->AddComponent<Actor>();
+                      rt.CreateObject("other")->SetActive(false);
+                    },
+                    {"before:update", "self1:update", "self2:update", "next1:update", "next2:update", "holder:update",
+                     "child:update", "last:update"}},
+        MidWalkCase{"ALaterObjectDestroyed", [](Runtime& rt, Named& o) { rt.Destroy(o["next"]); },
+                    {"before:update", "self1:update", "self2:update", "holder:update", "child:update", "last:update"}},
+        MidWalkCase{"ALaterObjectDestroyedAtOnce", [](Runtime& rt, Named& o) { rt.DestroyImmediate(o["next"]); },
+                    {"before:update", "self1:update", "self2:update", "holder:update", "child:update", "last:update"}},
+        MidWalkCase{"AVisitedObjectDestroyedAtOnce", [](Runtime& rt, Named& o) { rt.DestroyImmediate(o["before"]); },
+                    {"before:update", "self1:update", "self2:update", "next1:update", "next2:update", "holder:update",
+                     "child:update", "last:update"}},
+        MidWalkCase{"ALaterComponentSwitchedOff",
+                    [](Runtime&, Named& o) { o["next"]->components()[1]->enabled = false; },
+                    {"before:update", "self1:update", "self2:update", "next1:update", "holder:update", "child:update",
+                     "last:update"}}),
+    [](const auto& info) { return std::string(info.param.name); });
