@@ -35,6 +35,7 @@ Character::~Character() { std::erase(Living(), this); }
 
 std::vector<Character*> Character::AllIn(const engine::Runtime& rt) {
   std::vector<Character*> out;
+  out.reserve(Living().size());  // one allocation: the wind asks every step
   for (Character* c : Living())
     if (&c->gameObject().runtime() == &rt && !c->gameObject().isDestroyed()) out.push_back(c);
   std::sort(out.begin(), out.end(),

@@ -90,17 +90,24 @@ void Animator::Start() {
     if (const AnimationSet* s = set()) Play(s->defaultState, 0);
 }
 
-void Animator::Update() { Advance((useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed); }
+// Most animators of a run without art have no state to play; they learn it
+// from the cached look-up here, without entering the step itself.
+void Animator::Update() {
+  if (const AnimationState* st = current())
+    Step(*st, (useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed);
+}
 
 void Animator::Advance(float dt) {
-  const AnimationState* st = current();
-  if (!st) return;
+  if (const AnimationState* st = current()) Step(*st, dt);
+}
+
+void Animator::Step(const AnimationState& st, float dt) {
   time_ += dt;
-  ShowFrame(*st);
-  if (st->loop || eventSent_ || time_ * st->fps < st->frames.size() - 1e-4f) return;
+  ShowFrame(st);
+  if (st.loop || eventSent_ || time_ * st.fps < st.frames.size() - 1e-4f) return;
   eventSent_ = true;
   std::string finished = state_;
-  std::string next = st->next;  // `st` may not survive the callback
+  std::string next = st.next;  // `st` may not survive the callback
   if (onEvent) onEvent(finished);
   if (!next.empty() && state_ == finished && eventSent_) Play(next, 0);
 }

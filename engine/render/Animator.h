@@ -57,6 +57,9 @@ class Animator : public Component {
   const AnimationSet* set() const;
   const AnimationState* current() const;
   void ShowFrame(const AnimationState& st);
+  // Advances the playing state `st` by `dt` seconds; kept out of line so that
+  // an animator with nothing to play costs only the look-up.
+  [[gnu::noinline]] void Step(const AnimationState& st, float dt);
 
   std::string setName_;
   std::string state_;

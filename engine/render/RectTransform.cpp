@@ -43,12 +43,16 @@ Rect2 RectTransform::rect() const {
   return RectAbout(SizeIn(ParentSize()), pivot);
 }
 
+// Anchors that meet span none of the parent, so its size (a walk up to the
+// canvas) is not looked for: the HUD's bars set their widths every step.
 void RectTransform::SetWidth(float width) {
-  sizeDelta.x = width - (anchorMax.x - anchorMin.x) * ParentSize().x;
+  float span = anchorMax.x - anchorMin.x;
+  sizeDelta.x = span == 0 ? width : width - span * ParentSize().x;
 }
 
 void RectTransform::SetHeight(float height) {
-  sizeDelta.y = height - (anchorMax.y - anchorMin.y) * ParentSize().y;
+  float span = anchorMax.y - anchorMin.y;
+  sizeDelta.y = span == 0 ? height : height - span * ParentSize().y;
 }
 
 }  // namespace engine

@@ -35,10 +35,11 @@ void BgUltra::Stop() {
 }
 
 void BgUltra::Update() {
-  engine::Vec3 p = transform().localPosition;
-  if (isMoving) p.x += speed * static_cast<float>(teamId) * engine::Time::deltaTime();
-  if (p.x * static_cast<float>(teamId) - LOOP >= 0) p.x -= 2 * LOOP * static_cast<float>(teamId);
-  transform().localPosition = p;
+  // A band at rest inside its loop is left as it is.
+  if (!isMoving && transform().localPosition.x * static_cast<float>(teamId) - LOOP < 0) return;
+  float& x = transform().localPosition.x;
+  if (isMoving) x += speed * static_cast<float>(teamId) * engine::Time::deltaTime();
+  if (x * static_cast<float>(teamId) - LOOP >= 0) x -= 2 * LOOP * static_cast<float>(teamId);
 }
 
 }  // namespace tumbleberry

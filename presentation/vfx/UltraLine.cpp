@@ -34,11 +34,12 @@ void UltraLine::Stop() {
 }
 
 void UltraLine::Update() {
-  engine::Vec3 p = transform().localPosition;
+  // A line at rest inside its run is left as it is.
+  if (!isMoving && transform().localPosition.x * static_cast<float>(teamId) - maxX < 0) return;
+  float& x = transform().localPosition.x;
   float speed = type == 1 ? speed1 : speed2;
-  if (isMoving) p.x += speed * static_cast<float>(teamId) * engine::Time::deltaTime();
-  if (p.x * static_cast<float>(teamId) - maxX >= 0) p.x -= 2 * maxX * static_cast<float>(teamId);
-  transform().localPosition = p;
+  if (isMoving) x += speed * static_cast<float>(teamId) * engine::Time::deltaTime();
+  if (x * static_cast<float>(teamId) - maxX >= 0) x -= 2 * maxX * static_cast<float>(teamId);
 }
 
 }  // namespace tumbleberry

@@ -47,6 +47,11 @@ void WindStreaks::Awake() {
 void WindStreaks::Update() {
   bool shown = frame_ && frame_->enabled;
   size_t layout = shown && frame_->sprite == secondFrame_ ? 1 : 0;
+  // Only this component switches the streaks: while the layout on show is the
+  // one already set, they are left alone.
+  int showing = shown ? static_cast<int>(layout) : kLayouts;
+  if (showing == showing_) return;
+  showing_ = showing;
   for (size_t l = 0; l < layouts_.size(); ++l)
     for (engine::SpriteRenderer* sr : layouts_[l]) sr->enabled = shown && l == layout;
 }

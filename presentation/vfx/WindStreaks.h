@@ -34,6 +34,8 @@ class WindStreaks : public engine::Component {
   std::string secondFrame_;
   // The streaks are children of this object: they live and die with it.
   std::array<std::vector<engine::SpriteRenderer*>, kLayouts> layouts_;
+  // The layout the streaks were last set to show, kLayouts for none, -1 before the first frame.
+  int showing_ = -1;
 };
 
 }  // namespace tumbleberry

@@ -17,6 +17,7 @@
 #include "presentation/background/BgUltra.h"
 #include "presentation/hud/GameCanvas.h"
 #include "presentation/hud/RageBar.h"
+#include "presentation/vfx/UltraLine.h"
 #include "screens/front/BootScene.h"
 #include "tests/support/GameFixture.h"
 
@@ -79,6 +80,30 @@ TEST_F(WidgetTest, UltraBandsWrapAroundTheirLoop) {
     o->transform().localPosition.x = c.from;
     Frames(1);
     EXPECT_FLOAT_EQ(o->transform().localPosition.x, c.expect) << "team " << c.team << " from " << c.from;
+  }
+}
+
+TEST_F(WidgetTest, UltraLinesRunTowardTheOpponentAndWrapAtTheirEnd) {
+  struct Case {
+    int team;
+    bool moving;
+    float from, expect;  // expect: in frames' worth of travel added to `from`, then wrapped
+  } cases[] = {
+      {1, false, 36.f, -36.f},  {-1, false, -36.f, 36.f}, {1, false, 10.f, 10.f},
+      {-1, false, 35.f, 35.f},  {1, true, 0.f, 0.f},      {1, true, 35.9f, 35.9f - 72.f},
+      {-1, true, -35.9f, -35.9f + 72.f},
+  };
+  for (const Case& c : cases) {
+    engine::GameObject* o = rt_.CreateObject("Line");
+    o->AddComponent<engine::SpriteRenderer>();
+    auto& line = o->AddComponent<UltraLine>();
+    line.teamId = c.team;
+    line.isMoving = c.moving;
+    o->transform().localPosition.x = c.from;
+    Frames(1);
+    float travel = c.moving ? line.speed1 * static_cast<float>(c.team) * engine::Time::deltaTime() : 0;
+    EXPECT_NEAR(o->transform().localPosition.x, c.expect + travel, 1e-4f)
+        << "team " << c.team << (c.moving ? " moving" : " at rest") << " from " << c.from;
   }
 }
 

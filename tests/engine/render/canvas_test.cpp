@@ -108,6 +108,29 @@ TEST_F(CanvasTest, ChildrenLayOutInTheirParentAndScaleAboutThePivot) {
   EXPECT_EQ(half->size().x, 100);
 }
 
+TEST_F(CanvasTest, SetWidthAndHeightGiveTheSizeAskedForWhateverTheAnchors) {
+  // Anchors that meet leave the parent's size out of the sum; apart, they take their share of it.
+  struct Case {
+    const char* name;
+    Vec2 anchorMin, anchorMax;
+  } cases[] = {
+      {"anchors meet", {.5f, .5f}, {.5f, .5f}},
+      {"stretched on x", {0, .5f}, {1, .5f}},
+      {"stretched on y", {.5f, .25f}, {.5f, .75f}},
+      {"stretched both ways", {.1f, .2f}, {.9f, .8f}},
+  };
+  auto& panel = Ui("panel", canvasObj, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 200});
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* r = Ui(c.name, &panel.gameObject(), c.anchorMin, c.anchorMax, {0, .5f}, {0, 0}, {7, 9})
+                  .gameObject().GetComponent<RectTransform>();
+    r->SetWidth(150);
+    r->SetHeight(60);
+    EXPECT_EQ(r->size(), (Vec2{150, 60}));
+    EXPECT_EQ(r->sizeDelta, (Vec2{150 - (c.anchorMax.x - c.anchorMin.x) * 400, 60 - (c.anchorMax.y - c.anchorMin.y) * 200}));
+  }
+}
+
 TEST_F(CanvasTest, DrawsInHierarchyOrderAtTheCanvasLayer) {
   auto& a = Ui("a", canvasObj, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {10, 10});
   Ui("a child", &a.gameObject(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {5, 5});
