@@ -33,24 +33,19 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return {v.x * SafeInverse(localScale.x), v.y * SafeInverse(localScale.y), p.z * SafeInverse(localScale.z)};
 }
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->transform().TransformPoint(localPosition) : localPosition;
-}
+Vec3 Transform::PositionUnderParent() const { return parent_->transform().TransformPoint(localPosition); }
 
 void Transform::SetPosition(Vec3 world) {
   localPosition = parent_ ? parent_->transform().InverseTransformPoint(world) : world;
 }
 
-float Transform::rotation() const {
-  return parent_ ? parent_->transform().rotation() + localRotation : localRotation;
-}
+float Transform::RotationUnderParent() const { return parent_->transform().rotation() + localRotation; }
 
 void Transform::SetRotation(float worldDegrees) {
   localRotation = parent_ ? worldDegrees - parent_->transform().rotation() : worldDegrees;
 }
 
-Vec3 Transform::lossyScale() const {
-  if (!parent_) return localScale;
+Vec3 Transform::ScaleUnderParent() const {
   Vec3 p = parent_->transform().lossyScale();
   return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }

@@ -17,12 +17,13 @@ class Transform {
   float localRotation = 0;  // degrees, counter-clockwise
   Vec3 localScale{1, 1, 1};
 
-  // World-space values, through every parent.
-  Vec3 position() const;
+  // World-space values, through every parent. Inline for the objects at the
+  // root, most of those asked every step, whose values are their own.
+  Vec3 position() const { return parent_ ? PositionUnderParent() : localPosition; }
   void SetPosition(Vec3 world);
-  float rotation() const;
+  float rotation() const { return parent_ ? RotationUnderParent() : localRotation; }
   void SetRotation(float worldDegrees);
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return parent_ ? ScaleUnderParent() : localScale; }
 
   // Maps a point from this transform's local space to world space and back.
   Vec3 TransformPoint(Vec3 local) const;
@@ -41,6 +42,9 @@ class Transform {
  private:
   friend class GameObject;
   friend class Runtime;
+  Vec3 PositionUnderParent() const;
+  float RotationUnderParent() const;
+  Vec3 ScaleUnderParent() const;
   GameObject& owner_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

@@ -77,8 +77,9 @@ class Collider2D : public Component {
   // asked of every collider every step.
   int LayerOn(const Rigidbody2D* rb) const {
     if (ValidLayer(layer)) return layer;
-    if (rb && ValidLayer(BodyLayer(*rb))) return BodyLayer(*rb);
-    return 0;
+    if (!rb) return 0;
+    const int bodyLayer = BodyLayer(*rb);
+    return ValidLayer(bodyLayer) ? bodyLayer : 0;
   }
   Material MaterialOn(const Rigidbody2D* rb) const { return {isTrigger, friction, restitution, density, LayerOn(rb)}; }
   static bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }

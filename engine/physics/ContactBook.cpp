@@ -142,8 +142,8 @@ void ContactBook::MarkOverlap(Collider2D& trigger, Collider2D& other) {
 }
 
 void ContactBook::Dispatch() {
-  std::vector<std::pair<Key, Event>> events;
-  events.reserve(pairs_.size());
+  std::vector<std::pair<Key, Event>>& events = events_;
+  events.clear();
   for (auto& [key, p] : pairs_) {
     bool touching = p.touching > 0 || p.overlap;
     if (touching) {

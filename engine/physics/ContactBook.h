@@ -94,6 +94,9 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
   std::map<Key, Pair> pairs_;
   std::set<Serials> ignored_;
   std::unordered_map<uint64_t, Handlers> handlers_;  // by object id, never reused
+  // What Dispatch is about to report, kept between steps so that a step
+  // allocates nothing; Dispatch never runs inside itself.
+  std::vector<std::pair<Key, Event>> events_;
 };
 
 }  // namespace engine

@@ -41,14 +41,15 @@ bool ReadPose(const Transform& t, Vec2& pos, float& rot) {
 }
 
 // Whether a collider's shapes were built from this frame and these inputs.
+// Every number is compared, with no early way out, so that the compares run
+// side by side; asked of every collider every step.
 template <class Key, class Inputs>
 bool KeyIs(const Key& key, const ShapeFrame& f, const Inputs& inputs) {
-  if (key[0] != f.origin.x || key[1] != f.origin.y || key[2] != f.rotation || key[3] != f.scale.x ||
-      key[4] != f.scale.y)
-    return false;
-  for (size_t i = 0; i < inputs.size(); ++i)
-    if (key[5 + i] != inputs[i]) return false;
-  return true;
+  Key now{f.origin.x, f.origin.y, f.rotation, f.scale.x, f.scale.y};
+  std::copy(inputs.begin(), inputs.end(), now.begin() + 5);
+  bool differ = false;
+  for (size_t i = 0; i < now.size(); ++i) differ |= key[i] != now[i];
+  return !differ;
 }
 
 bool Wanted(const Component& c) {
@@ -305,13 +306,25 @@ Rigidbody2D* PhysicsWorld::FindBodyFor(Collider2D& c, uint64_t hierarchy) {
   return found;
 }
 
-ShapeFrame PhysicsWorld::FrameFor(const Collider2D& c, const Rigidbody2D* rb) const {
+// Inline: asked of every collider every step, and most sit on their body's
+// own object or have none.
+inline ShapeFrame PhysicsWorld::FrameFor(const Collider2D& c, const Rigidbody2D* rb) const {
   ShapeFrame f;
   f.scale = c.gameObject().transform().lossyScale().xy();
   if (!rb) return f;  // a static collider's own body sits at its transform
+  if (&rb->gameObject() != &c.gameObject()) return FrameBelowBody(c, *rb, f.scale);
+  // As the walk below finds it with no step to walk: the scale is the body's.
+  f.origin = {0.f * f.scale.x, 0.f * f.scale.y};
+  f.rotation = 0.f * kDeg2Rad;
+  return f;
+}
+
+ShapeFrame PhysicsWorld::FrameBelowBody(const Collider2D& c, const Rigidbody2D& rb, Vec2 scale) const {
+  ShapeFrame f;
+  f.scale = scale;
   // Walk the local transforms up to the body's object, so the frame does not
   // wobble with float noise as the body moves through the world.
-  const GameObject* bodyObj = &rb->gameObject();
+  const GameObject* bodyObj = &rb.gameObject();
   Vec2 p{};
   float rot = 0;
   for (const GameObject* o = &c.gameObject(); o && o != bodyObj; o = o->transform().parent()) {

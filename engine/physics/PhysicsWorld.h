@@ -128,6 +128,7 @@ class PhysicsWorld : public System {
   void WriteBack();
   void FindTriggerOverlaps();
   ShapeFrame FrameFor(const Collider2D& c, const Rigidbody2D* rb) const;
+  ShapeFrame FrameBelowBody(const Collider2D& c, const Rigidbody2D& rb, Vec2 scale) const;
   // The body a collider sits on: its own object's or the nearest parent's.
   Rigidbody2D* BodyFor(Collider2D& c);
   Rigidbody2D* FindBodyFor(Collider2D& c, uint64_t hierarchyVersion);

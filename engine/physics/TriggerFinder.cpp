@@ -51,17 +51,26 @@ void TriggerFinder::Find(const std::vector<Collider2D*>& colliders, uint64_t pro
     Gather(colliders);
     gathered_ = proxiesVersion;
   }
-  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  // Each solid's box is read once and held against every trigger's: the
+  // pairs tested are the same whichever way round, and marking an overlap
+  // only sets a flag, so the order they are found in leaves no trace.
+  probes_.clear();
   for (Collider2D* trigger : triggers_)
     for (b2Fixture* f : trigger->fixtures_) {
-      b2AABB fBox;  // child 0, tight, where the body is now
-      f->GetShape()->ComputeAABB(&fBox, f->GetBody()->GetTransform(), 0);
+      Probe p{{}, trigger, f, {}};
+      f->GetShape()->ComputeAABB(&p.tight, f->GetBody()->GetTransform(), 0);
       for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        const b2AABB query = f->GetAABB(child);
-        for (const SolidProxy& s : solids_)
-          if (b2TestOverlap(broadPhase.GetFatAABB(s.proxyId), query)) TestPair(book, *trigger, *f, fBox, *s.fixture);
+        p.box = f->GetAABB(child);
+        probes_.push_back(p);
       }
     }
+  if (probes_.empty()) return;
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  for (const SolidProxy& s : solids_) {
+    const b2AABB& fat = broadPhase.GetFatAABB(s.proxyId);
+    for (const Probe& p : probes_)
+      if (b2TestOverlap(fat, p.box)) TestPair(book, *p.trigger, *p.fixture, p.tight, *s.fixture);
+  }
 }
 
 // Where the bodies are now, after the step, whatever their types. Most

@@ -30,11 +30,19 @@ class TriggerFinder {
     int32 proxyId;
     b2Fixture* fixture;
   };
+  // A trigger fixture's child as it asks for candidates.
+  struct Probe {
+    b2AABB box;  // its broad-phase box, as a query of the tree would use
+    Collider2D* trigger;
+    b2Fixture* fixture;
+    b2AABB tight;  // the fixture's child 0 where the body is now
+  };
   void Gather(const std::vector<Collider2D*>& colliders);
   void TestPair(ContactBook& book, Collider2D& trigger, b2Fixture& f, const b2AABB& fBox, b2Fixture& g);
 
   std::vector<SolidProxy> solids_;
   std::vector<Collider2D*> triggers_;  // with fixtures, on an enabled body
+  std::vector<Probe> probes_;          // this step's, of every trigger
   uint64_t gathered_ = ~0ULL;          // the proxies version the lists are of
 };
 
