@@ -308,8 +308,10 @@ int Bot::Dash() {
 
 int Bot::Ultra() {
   const int s = Side();
-  const engine::Vec2 fighter = bot_view::Pos(chara);
+  // Where the fighter stands now (not `charPos`, which a copy's place may
+  // have taken); only LIRRA's wall asks, so only she looks it up.
   if (UsesUltraOf(chara, LIRRA) && bot_view::IsUltra(chara)) {
+    const engine::Vec2 fighter = bot_view::Pos(chara);
     if (std::fabs(fighter.y - lirraBookwallPos.y) > 6 && (ballPos.x - charPos.x) * s > 2) {
       ultra = true;
       lirraBookwallPos = fighter;
@@ -321,7 +323,7 @@ int Bot::Ultra() {
   feliseBlackholeDelay = 0;
   if (UsesUltraOf(chara, LIRRA)) {
     if ((ballPos.x - charPos.x) * s <= 2) return TreeNode::FAILURE;
-    lirraBookwallPos = fighter;
+    lirraBookwallPos = bot_view::Pos(chara);
   }
   ultra = true;
   return TreeNode::SUCCESS;

@@ -90,24 +90,22 @@ void Animator::Start() {
     if (const AnimationSet* s = set()) Play(s->defaultState, 0);
 }
 
-// Most animators of a run without art have no state to play; they learn it
-// from the cached look-up here, without entering the step itself.
+// Most animators of a run without art have no state to play; the cached
+// look-up says so without the step.
 void Animator::Update() {
-  if (const AnimationState* st = current())
-    Step(*st, (useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed);
+  if (foundValid_ && !found_ && foundGeneration_ == DrawSystem::artGeneration()) return;
+  Advance((useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed);
 }
 
 void Animator::Advance(float dt) {
-  if (const AnimationState* st = current()) Step(*st, dt);
-}
-
-void Animator::Step(const AnimationState& st, float dt) {
+  const AnimationState* st = current();
+  if (!st) return;
   time_ += dt;
-  ShowFrame(st);
-  if (st.loop || eventSent_ || time_ * st.fps < st.frames.size() - 1e-4f) return;
+  ShowFrame(*st);
+  if (st->loop || eventSent_ || time_ * st->fps < st->frames.size() - 1e-4f) return;
   eventSent_ = true;
   std::string finished = state_;
-  std::string next = st.next;  // `st` may not survive the callback
+  std::string next = st->next;  // `st` may not survive the callback
   if (onEvent) onEvent(finished);
   if (!next.empty() && state_ == finished && eventSent_) Play(next, 0);
 }

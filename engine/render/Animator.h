@@ -50,16 +50,14 @@ class Animator : public Component {
 
   void Start() override;
   void Update() override;
-  // Advances by `dt` seconds (Update passes the frame time).
-  void Advance(float dt);
+  // Advances by `dt` seconds (Update passes the frame time). Out of line, so
+  // that Update's check for nothing to play stays a handful of instructions.
+  [[gnu::noinline]] void Advance(float dt);
 
  private:
   const AnimationSet* set() const;
   const AnimationState* current() const;
   void ShowFrame(const AnimationState& st);
-  // Advances the playing state `st` by `dt` seconds; kept out of line so that
-  // an animator with nothing to play costs only the look-up.
-  [[gnu::noinline]] void Step(const AnimationState& st, float dt);
 
   std::string setName_;
   std::string state_;

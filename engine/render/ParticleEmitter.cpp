@@ -73,7 +73,11 @@ void ParticleEmitter::Spawn() {
   particles_.push_back(p);
 }
 
-void ParticleEmitter::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void ParticleEmitter::Update() {
+  // Most emitters of a match (the pooled hits' sparks) sit idle between bursts.
+  if (!emitting_ && particles_.empty()) return;
+  Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void ParticleEmitter::Simulate(float dt) {
   if (dt <= 0) return;

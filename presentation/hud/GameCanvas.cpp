@@ -141,6 +141,7 @@ void GameCanvas::ToggleTextPress() {
 }
 
 void GameCanvas::SetTimer(int seconds) {
+  timerSeconds_ = seconds;
   timerText_ = std::to_string(seconds);
   if (engine::Text* t = textTimer.get()) t->text = timerText_;
 }

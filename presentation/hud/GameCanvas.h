@@ -106,6 +106,8 @@ class GameCanvas : public engine::Component {
   // The timer shows `seconds` (already rounded up by the match).
   void SetTimer(int seconds);
   const std::string& timerText() const;
+  // The seconds the timer shows (0 before the first SetTimer).
+  int timerSeconds() const { return timerSeconds_; }
 
   void ShowEndMenu();
   void CloseEndMenu();
@@ -131,6 +133,7 @@ class GameCanvas : public engine::Component {
   void KeepReplay();
   void LeaveStory();
   std::string timerText_;
+  int timerSeconds_ = 0;
 };
 
 }  // namespace tumbleberry

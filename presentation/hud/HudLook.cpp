@@ -1,7 +1,6 @@
 #include "presentation/hud/HudLook.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "engine/render/Image.h"
@@ -81,8 +80,7 @@ void HudLook::Update() {
     if (img && !bar->sprite.empty() && img->sprite != bar->sprite) img->sprite = bar->sprite;
   }
   if (engine::Text* t = cv->textTimer.get()) {
-    int left = std::atoi(cv->timerText().c_str());
-    bool warn = !cv->timerText().empty() && left <= WARNTIME;
+    bool warn = !cv->timerText().empty() && cv->timerSeconds() <= WARNTIME;
     t->color = warn ? WARNCOLOR : TIMERCOLOR;
   }
 }

@@ -19,6 +19,14 @@ class CaptionText : public engine::Component {
   float width = 340;
 
   void Update() override;
+
+ private:
+  std::string countedText_;  // the text whose characters `chars_` counts
+  size_t chars_ = 0;
+  std::string language_;     // the language `em_` and `rightToLeft_` are for
+  bool languageKnown_ = false;
+  float em_ = 0.62f;
+  bool rightToLeft_ = false;
 };
 
 }  // namespace tumbleberry

@@ -182,7 +182,7 @@ TEST_F(HudTest, TheTimerTurnsToItsWarningColourInTheLastTenSeconds) {
     int seconds;
     bool warn;
   };
-  for (Case c : {Case{99, false}, Case{11, false}, Case{10, true}, Case{1, true}}) {
+  for (Case c : {Case{99, false}, Case{11, false}, Case{10, true}, Case{1, true}, Case{0, true}}) {
     cv.SetTimer(c.seconds);
     Frames(1);
     EXPECT_EQ(cv.textTimer->text, std::to_string(c.seconds));

@@ -12,9 +12,11 @@
 #include "engine/core/Tintable.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "persist/SaveData.h"
 #include "persist/TextData.h"
 #include "engine/core/Runtime.h"
 #include "screens/front/BootScene.h"
+#include "screens/front/CaptionText.h"
 #include "ui/ScreenTransititon.h"
 #include "tests/support/GameFixture.h"
 
@@ -184,6 +186,47 @@ TEST_F(ExpoTimerTest, AHeldKeyOrAHowToCloseKeepsTheTimerFull) {
   Seconds(40);
   EXPECT_NEAR(tr_->timer, ScreenTransititon::WAITTIME, 0.05f);
   EXPECT_EQ(tr_->pendingScene, "First") << "no return to the title while the players read the board";
+}
+
+// The cover's captions read their words every frame; their size and
+// direction follow both the words and the language, whichever changes.
+TEST_F(TransitionTest, ACaptionShrinksToItsPlateForItsWordsAndLanguage) {
+  std::string words;
+  engine::GameObject* o = rt_.CreateObject("Caption");
+  auto& text = o->AddComponent<engine::Text>();
+  auto& caption = o->AddComponent<CaptionText>();
+  caption.read = [&words](const TextData&) { return words; };
+  const std::string longWords(40, 'A');
+  std::string cjk;
+  for (int i = 0; i < 20; ++i) cjk += "\u30ED";  // 20 characters, 60 bytes
+  struct Case {
+    const char* language;
+    std::string words;
+    float fontSize;
+    bool rightToLeft;
+  } cases[] = {
+      {TextData::ENGLISH, "LOADING", 38, false},
+      {TextData::ENGLISH, longWords, 340 / (40 * 0.62f), false},
+      {TextData::JAPAN, longWords, 340 / 40.f, false},
+      {TextData::JAPAN, cjk, 340 / 20.f, false},
+      {TextData::ARABIC, cjk, 340 / (20 * 0.62f), true},
+      {TextData::ARABIC, "", 38, true},
+      {TextData::ENGLISH, longWords, 340 / (40 * 0.62f), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.words.size()) + " bytes");
+    if (TextData::instance->language() != c.language) {
+      SaveData::instance->data.language = c.language;
+      TextData::instance->LoadTextData();
+    }
+    words = c.words;
+    Frames(1);
+    EXPECT_EQ(text.text, c.words);
+    EXPECT_FLOAT_EQ(text.fontSize, c.fontSize);
+    EXPECT_EQ(text.rightToLeft, c.rightToLeft);
+  }
+  SaveData::instance->data.language = TextData::ENGLISH;
+  TextData::instance->LoadTextData();
 }
 
 }  // namespace
