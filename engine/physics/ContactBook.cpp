@@ -42,8 +42,10 @@ void ContactBook::ForEachHandler(GameObject& obj, const Ref<Collider2D>& self, c
     if (!live(i)) return;
     if (obj.components()[i]->enabled) fn(*handler);
   }
+  // Most objects gained no component since: that is seen before the rest.
   for (size_t i = knownComponents;; ++i) {
-    if (!live(i)) return;
+    GameObject* o = ref.get();
+    if (!o || i >= o->components().size() || !live(i)) return;
     Component* c = obj.components()[i].get();
     if (!c->enabled) continue;
     if (auto* h = dynamic_cast<CollisionHandler*>(c)) fn(*h);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include <box2d/b2_timer.h>
@@ -41,15 +42,26 @@ bool ReadPose(const Transform& t, Vec2& pos, float& rot) {
 }
 
 // Whether a collider's shapes were built from this frame and these inputs.
-// Every number is compared, with no early way out, so that the compares run
-// side by side; asked of every collider every step.
+// Asked of every collider every step, and nearly always so: the same bits
+// are the same numbers (a key holding a NaN, which equals nothing, is never
+// kept), so whole words are compared first; only 0 and -0 are equal numbers
+// in other bits, and the number by number compare finds them.
 template <class Key, class Inputs>
 bool KeyIs(const Key& key, const ShapeFrame& f, const Inputs& inputs) {
-  Key now{f.origin.x, f.origin.y, f.rotation, f.scale.x, f.scale.y};
-  std::copy(inputs.begin(), inputs.end(), now.begin() + 5);
-  bool differ = false;
-  for (size_t i = 0; i < now.size(); ++i) differ |= key[i] != now[i];
-  return !differ;
+  static_assert(sizeof(ShapeFrame) == 5 * sizeof(float) && sizeof(Inputs) + sizeof(ShapeFrame) == sizeof(Key));
+  if (std::memcmp(key.data(), &f, sizeof f) == 0 && std::memcmp(key.data() + 5, inputs.data(), sizeof inputs) == 0)
+    return true;
+  if (key[0] != f.origin.x || key[1] != f.origin.y || key[2] != f.rotation || key[3] != f.scale.x ||
+      key[4] != f.scale.y)
+    return false;
+  for (size_t i = 0; i < inputs.size(); ++i)
+    if (key[5 + i] != inputs[i]) return false;
+  return true;
+}
+
+template <class Key>
+bool HoldsNaN(const Key& key) {
+  return std::any_of(key.begin(), key.end(), [](float v) { return std::isnan(v); });
 }
 
 bool Wanted(const Component& c) {
@@ -393,7 +405,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     c.builtKey_ = {frame.origin.x, frame.origin.y, frame.rotation, frame.scale.x, frame.scale.y};
     std::copy(inputs.begin(), inputs.end(), c.builtKey_.begin() + 5);
   }
-  c.builtKeyValid_ = keyed;
+  c.builtKeyValid_ = keyed && !HoldsNaN(c.builtKey_);
 }
 
 void PhysicsWorld::RebuildFixtures(Collider2D& c, b2Body* body, Rigidbody2D* rb) {

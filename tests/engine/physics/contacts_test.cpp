@@ -372,6 +372,28 @@ TEST(CreateInReport, NewBodyJoinsAndMoves) {
   EXPECT_NEAR(Pos(sp.spawned).y, y - 4, 1e-3f);
 }
 
+// A handler that adds handlers to its own object: the new ones hear the
+// report under way, and every one after it (a switched-off one does not).
+struct Recruiter : Component, CollisionHandler {
+  std::vector<std::string>* log = nullptr;
+  void OnTriggerEnter2D(Collider2D&) override {
+    gameObject().AddComponent<Recorder>().log = log;
+    Recorder& off = gameObject().AddComponent<Recorder>();
+    off.log = log;
+    off.enabled = false;
+  }
+};
+
+TEST(CreateInReport, HandlerAddedByAHandlerHearsTheSameReport) {
+  Log log;
+  PhysicsScene s;
+  GameObject* zone = s.Wall({0, 0}, {4, 4}, "Zone", true);
+  zone->AddComponent<Recruiter>().log = &log;
+  s.Ball({0, 0}, {});
+  s.Step(2);
+  EXPECT_EQ(log, (Log{"1 Zone tenter Ball", "2 Zone tstay Ball"}));
+}
+
 struct LayerCase {
   const char* name;
   int ballLayer, wallLayer;  // wallLayer on the collider, ballLayer on the body
