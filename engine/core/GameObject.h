@@ -100,10 +100,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Has components to start, all switched off: the runtime watches their
   // flags instead of looking the object over every frame.
   bool dormant_ = false;
-  // Whether it was active in the hierarchy, as the runtime's active-list
-  // refresh `activeMemoPass_` found: each parent is looked at once per refresh.
+  // Whether it was active in the hierarchy, as the runtime's call-list build
+  // `activeMemoPass_` found: each parent is looked at once per build.
   uint64_t activeMemoPass_ = 0;
   bool activeMemo_ = false;
+  // In the subtree of the runtime's call-list patch `patchPass_`.
+  uint64_t patchPass_ = 0;
   uint64_t id_ = 0;
 };
 

@@ -183,7 +183,7 @@ void Runtime::OnActivationChanged(GameObject* obj, bool mayWake) {
   ++activationVersion_;
   // Only started components are in the call lists; a destroyed object's
   // leave them when it goes.
-  if (!obj->destroyed_ && HasStartedComponent(obj)) ++callListVersion_;
+  if (!obj->destroyed_ && HasStartedComponent(obj)) PatchCallLists(obj);
   if (!mayWake) return;
   // Wake the sleepers of the subtree; any that stay inactive go back to sleep.
   // Nothing here runs game code, so one working stack serves every call.
@@ -253,36 +253,60 @@ void Runtime::StartPending() {
   startingPending_ = false;
 }
 
-void Runtime::RefreshActiveList() {
-  if (activeListVersion_ == activationVersion_) return;
-  ++activeListPass_;
-  activeList_.clear();
-  for (auto& o : objects_)
-    if (!o->destroyed_ && ActiveThisPass(o.get())) activeList_.push_back(o.get());
-  activeListVersion_ = activationVersion_;
-}
-
 // activeInHierarchy, with each object's answer kept for the rest of the pass:
 // a scene's objects hang under a few holders, which would otherwise be
 // walked up to once for every object below them.
 bool Runtime::ActiveThisPass(GameObject* obj) {
-  if (obj->activeMemoPass_ == activeListPass_) return obj->activeMemo_;
+  if (obj->activeMemoPass_ == buildPass_) return obj->activeMemo_;
   GameObject* parent = obj->transform().parent();
   const bool active = obj->active_ && (!parent || ActiveThisPass(parent));
-  obj->activeMemoPass_ = activeListPass_;
+  obj->activeMemoPass_ = buildPass_;
   obj->activeMemo_ = active;
   return active;
 }
 
-void Runtime::RebuildCallList(CallList& list) {
-  RefreshActiveList();
+void Runtime::BuildCallList(CallList& list) {
+  ++buildPass_;
   list.components.clear();
-  for (GameObject* o : activeList_)
-    for (auto& c : o->components_)
-      if (c->started_ && !(c.get()->*list.none)) list.components.push_back(c.get());
-  list.version = callListVersion_;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && ActiveThisPass(o.get()))
+      for (auto& c : o->components_)
+        if (c->started_ && !(c.get()->*list.none)) list.components.push_back(c.get());
+  list.built = true;
   list.stale = false;
   ++list.edits;
+}
+
+void Runtime::PatchCallLists(GameObject* root) {
+  // The subtree, each object with whether it is now active in the hierarchy.
+  ++patchPass_;
+  std::vector<GameObject*>& active = patchActive_;
+  active.clear();
+  std::vector<std::pair<GameObject*, bool>>& stack = patchStack_;
+  stack.assign(1, {root, root->activeInHierarchy()});
+  while (!stack.empty()) {
+    auto [o, on] = stack.back();
+    stack.pop_back();
+    o->patchPass_ = patchPass_;
+    if (on && !o->destroyed_) active.push_back(o);
+    for (GameObject* c : o->transform().children()) stack.emplace_back(c, on && c->active_);
+  }
+  auto byOwner = [](const Component* a, const Component* b) { return a->owner_->id() < b->owner_->id(); };
+  for (CallList* list : {&fixedUpdates_, &updates_}) {
+    if (!list->built) continue;  // built at its first walk
+    auto& v = list->components;
+    const uint64_t pass = patchPass_;
+    v.erase(std::remove_if(v.begin(), v.end(), [pass](const Component* c) { return c->owner_->patchPass_ == pass; }),
+            v.end());
+    const auto kept = static_cast<std::ptrdiff_t>(v.size());
+    for (GameObject* o : active)
+      for (auto& c : o->components_)
+        if (c->started_ && !(c.get()->*list->none)) v.push_back(c.get());
+    // Walk order: by object, each object's components as they come.
+    std::stable_sort(v.begin() + kept, v.end(), byOwner);
+    std::inplace_merge(v.begin(), v.begin() + kept, v.end(), byOwner);
+    ++list->edits;
+  }
 }
 
 bool Runtime::HasStartedComponent(const GameObject* obj) {
@@ -294,7 +318,7 @@ bool Runtime::HasStartedComponent(const GameObject* obj) {
 }
 
 void Runtime::InsertStarted(CallList& list, Component* c) {
-  if (list.version != callListVersion_) return;  // rebuilt before its next walk anyway
+  if (!list.built) return;  // built at its first walk
   // Walk order: objects by creation, then each object's components in order.
   const GameObject* o = c->owner_;
   auto& v = list.components;
@@ -320,8 +344,8 @@ void Runtime::DropObject(CallList& list, const GameObject* obj) {
 
 template <void (Component::*Call)(), bool Component::*None>
 void Runtime::ForEachActive(CallList& list) {
-  if (list.version != callListVersion_) {
-    RebuildCallList(list);
+  if (!list.built) {
+    BuildCallList(list);
   } else if (list.stale) {
     // Components that said they have nothing to do leave the list.
     auto& v = list.components;
@@ -347,9 +371,9 @@ void Runtime::ForEachActive(CallList& list) {
     if (activationVersion_ == version) continue;
     version = activationVersion_;
     // Made, moved or switched objects with nothing started leave the list as it is.
-    if (list.version == callListVersion_ && list.edits == edits) continue;
-    // Started components changed sides: the rest of the walk goes over the
-    // list as it stands now, from just after this component.
+    if (list.edits == edits) continue;
+    // Started components joined or left it: the rest of the walk goes over
+    // the list as it stands now, from just after this component.
     const size_t resume = ResumeAfter(list, c);
     edits = list.edits;
     next = list.components.data() + resume;
@@ -361,7 +385,6 @@ size_t Runtime::ResumeAfter(CallList& list, const Component* c) {
   const GameObject* o = c->owner_;
   auto& own = o->components_;
   const auto at = std::find_if(own.begin(), own.end(), [c](auto& p) { return p.get() == c; }) - own.begin();
-  if (list.version != callListVersion_) RebuildCallList(list);
   auto& v = list.components;
   auto it = std::upper_bound(v.begin(), v.end(), o->id(),
                              [](uint64_t id, const Component* e) { return id < e->owner_->id(); });

@@ -141,11 +141,10 @@ class Runtime {
   // objects that have not said they have nothing to do, in walk order. Kept
   // flat, so a walk touches only the components that do work.
   struct CallList {
-    void (Component::*call)();
     bool Component::*none;  // set by a component whose routine is the empty default
     std::vector<Component*> components;
-    uint64_t version = ~0ULL;  // of `callListVersion_` when last built
-    uint64_t edits = 0;        // changes when components join or leave it
+    bool built = false;  // at the first walk; kept up to date from then on
+    uint64_t edits = 0;  // changes when components join or leave it
     bool stale = false;
   };
   // Calls `Call` on the list's components; the routine and its flag are fixed
@@ -153,15 +152,18 @@ class Runtime {
   template <void (Component::*Call)(), bool Component::*None>
   void ForEachActive(CallList& list);
   // Where a walk goes on after `c` once the list has changed under it: the
-  // first component after it in walk order (rebuilding the list if due).
+  // first component after it in walk order.
   size_t ResumeAfter(CallList& list, const Component* c);
-  void RebuildCallList(CallList& list);
+  void BuildCallList(CallList& list);
   // Keeps a list up to date without a rebuild: a component that starts joins
   // it in walk order; a destroyed object's components leave it.
   void InsertStarted(CallList& list, Component* c);
   void DropObject(CallList& list, const GameObject* obj);
   static bool HasStartedComponent(const GameObject* obj);
-  void RefreshActiveList();
+  // `root` was switched on or off or moved: its subtree's components leave the
+  // call lists and those now active join them again, in walk order: a walk
+  // then calls what it would over lists built anew, for the cost of the subtree.
+  void PatchCallLists(GameObject* root);
   bool ActiveThisPass(GameObject* obj);
   // An object got a component that has not started yet.
   void AddPendingStart(GameObject* obj);
@@ -184,19 +186,15 @@ class Runtime {
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<ObjectRef> toDestroy_;
   std::vector<GameObject*> wakeStack_;  // OnActivationChanged's, reused
-  // The objects active in the hierarchy, in creation order, as of
-  // `activeListVersion_`; most objects of a scene (pooled effects, hidden
-  // screens) sleep, so the per-frame walks go over this list only.
-  std::vector<GameObject*> activeList_;
   uint64_t activationVersion_ = 0;
   uint64_t hierarchyVersion_ = 0;
-  uint64_t activeListVersion_ = ~0ULL;
-  uint64_t activeListPass_ = 0;
-  // Changes when an object with started components (or such children) is
-  // switched on or off or moved: the call lists are then built anew.
-  uint64_t callListVersion_ = 0;
-  CallList fixedUpdates_{&Component::FixedUpdate, &Component::noFixedUpdate_, {}};
-  CallList updates_{&Component::Update, &Component::noUpdate_, {}};
+  uint64_t buildPass_ = 0;  // BuildCallList's, for ActiveThisPass
+  // PatchCallLists' pass count and working lists, kept so it allocates nothing.
+  uint64_t patchPass_ = 0;
+  std::vector<GameObject*> patchActive_;
+  std::vector<std::pair<GameObject*, bool>> patchStack_;
+  CallList fixedUpdates_{&Component::noFixedUpdate_, {}};
+  CallList updates_{&Component::noUpdate_, {}};
   // Objects with components still to start. An inactive one leaves the list
   // (asleep) until it or a parent is switched on or it is moved.
   std::vector<GameObject*> pendingStart_;

@@ -13,18 +13,37 @@ float Scheduler::Now(Clock c) const {
 
 void Scheduler::Invoke(GameObject& owner, const std::string& name, float delay, std::function<void()> fn,
                        Clock clock, float repeat) {
-  calls_.push_back({ObjectRef(owner), &owner, name, Now(clock) + std::max(0.f, delay), clock, repeat,
-                    nextOrder_++, std::move(fn)});
+  const float due = Now(clock) + std::max(0.f, delay);
+  calls_.push_back({ObjectRef(owner), &owner, name, due, clock, repeat, nextOrder_++, std::move(fn)});
+  float& earliest = earliest_[static_cast<int>(clock)];
+  earliest = std::min(earliest, due);
 }
 
 void Scheduler::Cancel(const GameObject& owner, const std::string& name) {
   for (auto& c : calls_)
-    if (c.ownerKey == &owner && c.name == name) c.cancelled = true;
+    if (c.ownerKey == &owner && c.name == name) {
+      c.cancelled = true;
+      dropped_ = true;
+    }
 }
 
 void Scheduler::CancelAll(const GameObject& owner) {
   for (auto& c : calls_)
-    if (c.ownerKey == &owner) c.cancelled = true;
+    if (c.ownerKey == &owner) {
+      c.cancelled = true;
+      dropped_ = true;
+    }
+}
+
+bool Scheduler::AnyCallDue() const {
+  return earliest_[0] <= Now(Clock::Game) + 1e-6f || earliest_[1] <= Now(Clock::Real) + 1e-6f;
+}
+
+void Scheduler::DropFinishedCalls() {
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
+                              [](const Call& c) { return c.cancelled || !c.owner; }),
+               calls_.end());
+  dropped_ = false;
 }
 
 bool Scheduler::IsPending(const GameObject& owner, const std::string& name) const {
@@ -67,8 +86,19 @@ void Scheduler::StopAll(const GameObject& owner) {
 }
 
 void Scheduler::RunDue() {
-  // Delayed calls: due ones in due order; calls added meanwhile wait for the next frame.
-  std::vector<size_t> due;
+  // Most frames nothing is due: the earliest due time of each clock says so
+  // without a look at every call.
+  if (AnyCallDue())
+    RunDueCalls();
+  else if (dropped_)
+    DropFinishedCalls();
+  RunDueRoutines();
+}
+
+void Scheduler::RunDueCalls() {
+  // Due ones in due order; calls added meanwhile wait for the next frame.
+  std::vector<size_t>& due = due_;
+  due.clear();
   for (size_t i = 0; i < calls_.size(); ++i) {
     const Call& c = calls_[i];
     if (!c.cancelled && c.due <= Now(c.clock) + 1e-6f) due.push_back(i);
@@ -89,11 +119,16 @@ void Scheduler::RunDue() {
       calls_[i].cancelled = true;
     fn();
   }
-  calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
-                              [](const Call& c) { return c.cancelled || !c.owner; }),
-               calls_.end());
+  DropFinishedCalls();
+  earliest_[0] = earliest_[1] = kNever;
+  for (const Call& c : calls_) {
+    float& earliest = earliest_[static_cast<int>(c.clock)];
+    earliest = std::min(earliest, c.due);
+  }
+}
 
-  // Routines: resume those whose wait is over; routines started meanwhile run next frame.
+void Scheduler::RunDueRoutines() {
+  // Resume those whose wait is over; routines started meanwhile run next frame.
   size_t count = routines_.size();
   for (size_t i = 0; i < count; ++i) {
     if (routines_[i].stopped || !routines_[i].owner) {
@@ -115,6 +150,8 @@ void Scheduler::RunDue() {
 
 void Scheduler::Clear() {
   calls_.clear();
+  earliest_[0] = earliest_[1] = kNever;
+  dropped_ = false;
   routines_.clear();
 }
 

@@ -2,6 +2,7 @@
 // Named delayed calls and routines, both owned by an object and dropped with it.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -59,11 +60,24 @@ class Scheduler {
     bool stopped = false;
   };
   float Now(Clock c) const;
+  bool AnyCallDue() const;
+  void RunDueCalls();
+  void RunDueRoutines();
+  // Erases the cancelled calls and those whose owner is gone.
+  void DropFinishedCalls();
   bool Due(const Routine::promise_type& p) const;
   void Begin(Routine::promise_type& p) const;
 
   const TimeState& time_;
   std::vector<Call> calls_;
+  // The earliest due time of the calls of each clock (Game, Real); it may be
+  // a cancelled call's, so it is never later than the first call to run.
+  static constexpr float kNever = std::numeric_limits<float>::infinity();
+  float earliest_[2] = {kNever, kNever};
+  // A call was cancelled since the list was last tidied. (A call whose owner
+  // is destroyed is cancelled with it.)
+  bool dropped_ = false;
+  std::vector<size_t> due_;  // RunDueCalls' working list
   std::vector<Running> routines_;
   uint64_t nextOrder_ = 0;
 };

@@ -407,6 +407,8 @@ struct MidWalkCase {
   std::vector<std::string> updates;  // of the frame the actor acts in
 };
 
+void PrintTo(const MidWalkCase& c, std::ostream* os) { *os << c.name; }
+
 class MidWalkChange : public ::testing::TestWithParam<MidWalkCase> {};
 
 }  // namespace
@@ -497,3 +499,60 @@ INSTANTIATE_TEST_SUITE_P(
                     {"before:update", "self1:update", "self2:update", "next1:update", "holder:update", "child:update",
                      "last:update"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The call lists are kept up to date as objects are switched, moved, made
+// and destroyed between frames; whatever the history, a frame updates every
+// object active in the hierarchy, in creation order, and nothing else.
+TEST(Objects, AfterAnyHistoryAFrameUpdatesTheActiveObjectsInCreationOrder) {
+  std::vector<std::string> log;
+  Runtime rt;
+  std::vector<GameObject*> objects;
+  int made = 0;
+  auto make = [&](GameObject* parent) {
+    GameObject* o = rt.CreateObject("o" + std::to_string(made), parent);
+    // Some objects hold no component at all, some two.
+    for (int k = 0; k < made % 3; ++k) o->AddComponent<Probe>(&log, std::to_string(made) + "." + std::to_string(k));
+    ++made;
+    objects.push_back(o);
+  };
+  for (int i = 0; i < 12; ++i) make(i > 2 ? objects[static_cast<size_t>(i / 2)] : nullptr);
+  uint32_t seed = 7;
+  auto draw = [&seed](size_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<size_t>(seed >> 8) % n;
+  };
+  for (int frame = 0; frame < 200; ++frame) {
+    for (int op = 0; op < 3; ++op) {
+      GameObject* o = objects[draw(objects.size())];
+      switch (draw(5)) {
+        case 0:
+        case 1:
+          o->SetActive(!o->activeSelf());
+          break;
+        case 2: {
+          // Parents always come earlier in creation order, so no loop forms.
+          size_t at = static_cast<size_t>(std::find(objects.begin(), objects.end(), o) - objects.begin());
+          o->transform().SetParent(at == 0 || draw(4) == 0 ? nullptr : objects[draw(at)]);
+          break;
+        }
+        case 3:
+          make(draw(2) ? o : nullptr);
+          break;
+        case 4:
+          if (objects.size() > 4) {
+            rt.Destroy(o);
+            rt.DestroyMarked();
+            objects = rt.Objects();
+          }
+          break;
+      }
+    }
+    std::vector<std::string> expected;
+    for (GameObject* o : rt.Objects())
+      if (o->activeInHierarchy())
+        for (auto& c : o->components()) expected.push_back(static_cast<Probe*>(c.get())->id + ":update");
+    log.clear();
+    rt.Frame(1 / 60.f);
+    ASSERT_EQ(Only(log, ":update"), expected) << "frame " << frame;
+  }
+}

@@ -100,3 +100,24 @@ TEST(Routines, StopWithTheirObject) {
   RunFrames(rt, 30);
   EXPECT_EQ(rt.scheduler().runningRoutines(), 0u);
 }
+
+// The scheduler skips its list while nothing can be due; calls made from a
+// running call, sooner than every other, and repeats must still come on time.
+TEST(DelayedCalls, CallsMadeByCallsAndRepeatsComeOnTimeBetweenQuietFrames) {
+  Runtime rt;
+  auto& h = rt.CreateObject("h")->AddComponent<Host>();
+  h.Invoke("far", 5.f, [&h] { h.log.push_back("far"); });
+  h.Invoke("first", 0.1f, [&h] {
+    h.log.push_back("first@" + std::to_string(Time::frameCount()));
+    h.Invoke("soon", 0.2f, [&h] { h.log.push_back("soon@" + std::to_string(Time::frameCount())); });
+  });
+  h.Invoke("real", 0.4f, [&h] { h.log.push_back("real@" + std::to_string(Time::frameCount())); }, Clock::Real, 0.3f);
+  RunFrames(rt, 7);  // real calls at 0.4 and 0.7 s, frames 4 and 7
+  EXPECT_EQ(h.log, (std::vector<std::string>{"first@1", "soon@3", "real@4", "real@7"}));
+
+  // A cancelled call leaves the list at the next frame, due or not.
+  h.CancelInvoke("real");
+  RunFrames(rt, 1);
+  EXPECT_EQ(rt.scheduler().pendingCalls(), 1u);
+  EXPECT_TRUE(h.IsInvoking("far"));
+}
