@@ -2,18 +2,31 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match/VfxManager.h"
 
 namespace tumbleberry {
 
 void Vfx::Init() { sr = gameObject().GetComponent<engine::SpriteRenderer>(); }
 
+void Vfx::JoinPool(VfxManager& manager, int id, size_t index) {
+  pool_ = &manager;
+  poolId_ = id;
+  poolIndex_ = index;
+}
+
+void Vfx::MarkActive(bool on) {
+  isActive = on;
+  if (!on)
+    if (VfxManager* m = pool_.get()) m->NoteFree(poolId_, poolIndex_);
+}
+
 void Vfx::Begin() {
-  isActive = true;
+  MarkActive(true);
   if (sr) sr->enabled = true;
 }
 
 void Vfx::End() {
-  isActive = false;
+  MarkActive(false);
   if (sr) sr->enabled = false;
   ResetTransform();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -12,9 +13,11 @@ class SpriteRenderer;
 
 namespace tumbleberry {
 
+class VfxManager;
+
 class Vfx : public engine::Component {
  public:
-  // True from Begin to End.
+  // True from Begin to End (set through MarkActive, which tells the pool).
   bool isActive = false;
   // The effect's picture; may be nullptr (particle effects).
   engine::SpriteRenderer* sr = nullptr;
@@ -38,9 +41,19 @@ class Vfx : public engine::Component {
   // Fades out, then frees itself.
   virtual void DelayedEnd() {}
 
+  // Called by the pool that made it: slot `index` of pool `id` of `manager`.
+  void JoinPool(VfxManager& manager, int id, size_t index);
+
  protected:
   // Back to the origin, no rotation, scale (1, 1, 0).
   void ResetTransform();
+  // Sets isActive; a free effect tells its pool, which looks from there next.
+  void MarkActive(bool on);
+
+ private:
+  engine::Ref<VfxManager> pool_;
+  int poolId_ = -1;
+  size_t poolIndex_ = 0;
 };
 
 }  // namespace tumbleberry

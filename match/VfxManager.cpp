@@ -1,5 +1,7 @@
 #include "match/VfxManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Singleton.h"
 #include "match/Vfx.h"
 
@@ -12,15 +14,21 @@ void VfxManager::OnDestroy() { engine::ReleaseInstance(instance, *this); }
 Vfx* VfxManager::GetVfx(int id) {
   if (id < 0 || id >= COUNT) return nullptr;
   auto& pool = lists[id];
-  for (auto& ref : pool)
-    if (Vfx* v = ref.get(); v && !v->isActive) return v;
+  size_t& from = firstFree_[id];
+  for (; from < pool.size(); ++from)
+    if (Vfx* v = pool[from].get(); v && !v->isActive) return v;
   const engine::Template& pre = templates[id];
   if (!pre) return nullptr;
   engine::GameObject* obj = pre.Instantiate({0, 0, 0});
   Vfx* v = obj->GetComponent<Vfx>();
   if (!v) v = &obj->AddComponent<Vfx>();
   pool.emplace_back(v);
+  v->JoinPool(*this, id, pool.size() - 1);
   return v;
+}
+
+void VfxManager::NoteFree(int id, size_t index) {
+  if (id >= 0 && id < COUNT) firstFree_[id] = std::min(firstFree_[id], index);
 }
 
 }  // namespace tumbleberry

@@ -67,9 +67,18 @@ class VfxManager : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  // A free effect of number `id` (0 to COUNT - 1); the caller places it and
-  // calls Begin. Returns nullptr only for a number outside the table.
+  // A free effect of number `id` (0 to COUNT - 1): the first free one of its
+  // pool; the caller places it and calls Begin. Returns nullptr only for a
+  // number outside the table.
   Vfx* GetVfx(int id);
+  // An effect of pool `id`, slot `index`, has just become free.
+  void NoteFree(int id, size_t index);
+
+ private:
+  // By pool: no slot before this one is free (each is busy, and says so when
+  // it ends, or gone for good), so a look for a free one starts here. The
+  // ball's trail and the dashes take one every step from pools of dozens.
+  std::array<size_t, COUNT> firstFree_{};
 };
 
 }  // namespace tumbleberry

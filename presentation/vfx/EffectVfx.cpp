@@ -8,12 +8,12 @@ namespace tumbleberry {
 void EffectVfx::Init() { ps = gameObject().GetComponentInChildren<engine::ParticleEmitter>(); }
 
 void EffectVfx::Begin() {
-  isActive = true;
+  MarkActive(true);
   if (ps) ps->Play(true);
 }
 
 void EffectVfx::End() {
-  isActive = false;
+  MarkActive(false);
   ResetTransform();
   if (ps) ps->Stop(true);
 }

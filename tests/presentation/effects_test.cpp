@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <typeinfo>
 
@@ -66,6 +67,32 @@ TEST_F(EffectsTest, PoolsHandOutFreeEffectsAndReuseEndedOnes) {
   a->End();
   EXPECT_EQ(vfx.GetVfx(VfxManager::WALLHIT), a);
   EXPECT_EQ(vfx.lists[VfxManager::WALLHIT].size(), 2u);
+}
+
+// The pool hands out its first free effect, in the pool's order, whatever the
+// order the effects ended in; one whose object is gone is passed over.
+TEST_F(EffectsTest, PoolsHandOutTheirFirstFreeEffectWhateverTheOrderTheyEnded) {
+  std::vector<Vfx*> v;
+  for (int i = 0; i < 4; ++i) {
+    v.push_back(vfx.GetVfx(VfxManager::DASH));
+    v.back()->Begin();
+  }
+  v[2]->End();
+  v[0]->End();
+  EXPECT_EQ(vfx.GetVfx(VfxManager::DASH), v[0]);
+  v[0]->Begin();
+  EXPECT_EQ(vfx.GetVfx(VfxManager::DASH), v[2]);
+  v[2]->Begin();
+  v[3]->End();
+  v[1]->End();
+  rt_.Destroy(&v[1]->gameObject());
+  Frames(1);
+  EXPECT_EQ(vfx.GetVfx(VfxManager::DASH), v[3]) << "the gone one is passed over";
+  v[3]->Begin();
+  Vfx* added = vfx.GetVfx(VfxManager::DASH);
+  EXPECT_EQ(std::find(v.begin(), v.end(), added), v.end()) << "all busy: a new one";
+  EXPECT_EQ(vfx.lists[VfxManager::DASH].size(), 5u);
+  EXPECT_EQ(vfx.GetVfx(VfxManager::DASH), added) << "handed out, not begun: still free";
 }
 
 TEST_F(EffectsTest, AnAnimatedEffectFreesItsSlotAtItsLastFrame) {
