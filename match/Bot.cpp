@@ -67,7 +67,8 @@ void Bot::Update() {
   if (bot_view::TeamSize(team) == 2 && !partner) partner = bot_view::OtherFighter(team, chara);
   if (!enemy) enemy = bot_view::FirstFighter(enemyTeam);
 
-  ballPos = bot_view::BallPos(game);
+  const bot_view::BallLook ball = bot_view::LookAtBall(game);
+  ballPos = ball.pos;
   if (enemy) enemyPos = bot_view::Pos(enemy);
   charPos = bot_view::Pos(chara);
   if (bot_view::Mode(game) == 4) enemyGoalPos = bot_view::GoalPos(enemyTeam);
@@ -76,11 +77,11 @@ void Bot::Update() {
   tavikDoppelIsCloser = false;
   dash = smashDown = smashUp = ultra = false;
 
-  engine::Vec2 velocity = bot_view::BallVelocity(game);
+  engine::Vec2 velocity = ball.velocity;
   float dx = velocity.x - ballVelo.x;
   float dy = velocity.y - ballVelo.y;
   // An invisible ball is only seen roughly, and anew whenever it changes course.
-  if (bot_view::IsInvisiBall(game) && dx * dx + dy * dy >= 1e-10f) {
+  if (ball.invisible && dx * dx + dy * dy >= 1e-10f) {
     ballPos.x += engine::Random::Range(-ballVelo.x, ballVelo.x);
     ballPos.y += engine::Random::Range(-ballVelo.y, ballVelo.y);
   }

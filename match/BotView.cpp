@@ -18,17 +18,13 @@ engine::Vec2 Flat(engine::Vec3 v) { return {v.x, v.y}; }
 Team* Teams(Gameplay* game, int idx) { return game ? &game->teams[idx] : nullptr; }
 int Mode(const Gameplay* game) { return game ? game->mode : 0; }
 
-engine::Vec2 BallPos(const Gameplay* game) {
-  Ball* ball = game ? game->ball.get() : nullptr;
-  return ball ? Flat(ball->transform().position()) : engine::Vec2{};
-}
-
-engine::Vec2 BallVelocity(const Gameplay* game) {
-  Ball* ball = game ? game->ball.get() : nullptr;
-  return ball && ball->rb ? ball->rb->velocity() : engine::Vec2{};
-}
-
 bool IsInvisiBall(const Gameplay* game) { return game && game->ball && game->ball->isInvisiBall; }
+
+BallLook LookAtBall(const Gameplay* game) {
+  Ball* ball = game ? game->ball.get() : nullptr;
+  if (!ball) return {};
+  return {Flat(ball->transform().position()), ball->rb ? ball->rb->velocity() : engine::Vec2{}, ball->isInvisiBall};
+}
 
 int TeamId(const Team* team) { return team ? team->id : 1; }
 int TeamSize(const Team* team) { return team ? static_cast<int>(team->chars.size()) : 0; }

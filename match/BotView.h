@@ -15,9 +15,14 @@ namespace bot_view {
 
 Team* Teams(Gameplay* game, int idx);
 int Mode(const Gameplay* game);
-engine::Vec2 BallPos(const Gameplay* game);
-engine::Vec2 BallVelocity(const Gameplay* game);
 bool IsInvisiBall(const Gameplay* game);
+// Where the ball is, how fast it goes and whether it is invisible, in one
+// look, as the bot reads them every frame (no ball: all zero).
+struct BallLook {
+  engine::Vec2 pos, velocity;
+  bool invisible = false;
+};
+BallLook LookAtBall(const Gameplay* game);
 
 int TeamId(const Team* team);
 int TeamSize(const Team* team);

@@ -1,6 +1,7 @@
 // The match's minion bookkeeping: what a minion's death gives, the snatch that
 // brings fallen minions back, and the turning ring of the ring arena.
 #include <algorithm>
+#include <array>
 
 #include "audio/SoundManager.h"
 #include "data/GameData.h"
@@ -118,12 +119,14 @@ void Gameplay::UpdateRing() {
     Goal* goal = t.goal.get();
     if (!goal || goal->ringStopped || t.idx < 0) continue;
     engine::Vec3 gp = goal->transform().position();
-    std::vector<Character*> fighters;
+    // The first two fighters of the team lead its goal (no list made every frame).
+    std::array<Character*, 2> fighters{};
+    size_t found = 0;
     for (auto& c : t.chars)
-      if (c) fighters.push_back(c.get());
-    if (fighters.size() == 1) {
+      if (c && found < fighters.size()) fighters[found++] = c.get();
+    if (found == 1) {
       gp.y += (fighters[0]->Position().y - gp.y) * std::min(1.f, 2 * dt);
-    } else if (fighters.size() >= 2) {
+    } else if (found == 2) {
       float mid = (fighters[0]->Position().y + fighters[1]->Position().y) * 0.5f;
       gp.y += (mid - gp.y) * std::min(1.f, dt * static_cast<float>(6 - goal->hp));
     }
