@@ -19,8 +19,4 @@ void Collider2D::Awake() {
   if (PhysicsWorld* w = PhysicsWorld::Of(gameObject())) w->Register(*this);
 }
 
-int Collider2D::EffectiveLayer() const { return LayerOn(rb_); }
-
-int Collider2D::BodyLayer(const Rigidbody2D& rb) { return rb.layer; }
-
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/Rigidbody2D.h"
 
 class b2Body;
 class b2Fixture;
@@ -22,7 +23,6 @@ class b2Fixture;
 namespace engine {
 
 class PhysicsWorld;
-class Rigidbody2D;
 
 class Collider2D : public Component {
  public:
@@ -45,7 +45,7 @@ class Collider2D : public Component {
 
   // The body this collider is on now; nullptr while static or not yet simulated.
   Rigidbody2D* attachedRigidbody() const { return rb_; }
-  int EffectiveLayer() const;
+  int EffectiveLayer() const { return LayerOn(rb_); }
   // True while the collider has shapes in the simulation.
   bool isSimulated() const { return !fixtures_.empty(); }
   // Unique per run and increasing: reports go out in the order of these.
@@ -77,13 +77,10 @@ class Collider2D : public Component {
   // asked of every collider every step.
   int LayerOn(const Rigidbody2D* rb) const {
     if (ValidLayer(layer)) return layer;
-    if (!rb) return 0;
-    const int bodyLayer = BodyLayer(*rb);
-    return ValidLayer(bodyLayer) ? bodyLayer : 0;
+    return rb && ValidLayer(rb->layer) ? rb->layer : 0;
   }
   Material MaterialOn(const Rigidbody2D* rb) const { return {isTrigger, friction, restitution, density, LayerOn(rb)}; }
   static bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
-  static int BodyLayer(const Rigidbody2D& rb);
 
   PhysicsWorld* world_ = nullptr;
   uint64_t serial_ = 0;

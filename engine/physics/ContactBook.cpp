@@ -144,26 +144,31 @@ void ContactBook::MarkOverlap(Collider2D& trigger, Collider2D& other) {
 }
 
 void ContactBook::Dispatch() {
-  std::vector<std::pair<Key, Event>>& events = events_;
+  std::vector<Pending>& events = events_;
   events.clear();
   for (auto& [key, p] : pairs_) {
+    const bool trigger = std::get<2>(key);
     bool touching = p.touching > 0 || p.overlap;
     if (touching) {
-      events.push_back({key, p.reported ? Event::Stay : Event::Enter});
+      events.push_back({&p, trigger, p.reported ? Event::Stay : Event::Enter});
     } else if (p.reported) {
-      events.push_back({key, Event::Exit});
+      events.push_back({&p, trigger, Event::Exit});
     } else if (p.began) {  // met and parted within one step: still a hit
-      events.push_back({key, Event::Enter});
-      events.push_back({key, Event::Exit});
+      events.push_back({&p, trigger, Event::Enter});
+      events.push_back({&p, trigger, Event::Exit});
     }
     p.began = false;
     p.captured = false;
     p.overlap = false;
   }
-  for (auto& [key, e] : events) Deliver(key, e);
+  // While the reports go out no pair leaves the map (Forget marks them), so
+  // the list holds them in place.
+  dispatching_ = true;
+  for (const Pending& ev : events) Deliver(*ev.pair, ev.trigger, ev.event);
+  dispatching_ = false;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     const Pair& p = it->second;
-    bool dead = !p.low.get() || !p.high.get();
+    bool dead = p.forgotten || !p.low.get() || !p.high.get();
     if (dead || (p.touching == 0 && !p.reported && !p.began))
       it = pairs_.erase(it);
     else
@@ -171,18 +176,14 @@ void ContactBook::Dispatch() {
   }
 }
 
-void ContactBook::Deliver(const Key& key, Event e) {
-  auto it = pairs_.find(key);
-  if (it == pairs_.end()) return;  // forgotten by a handler that ran earlier
-  Pair& p = it->second;
+void ContactBook::Deliver(Pair& p, bool trigger, Event e) {
+  if (p.forgotten) return;  // by a handler that ran earlier
   if (e == Event::Enter) p.reported = true;
   if (e == Event::Exit) p.reported = false;
-  // Copies: the handlers may erase the pair.
-  Ref<Collider2D> low = p.low, high = p.high;
-  bool trigger = std::get<2>(key);
-  Snapshot snap = p.snap;
-  Report(low, high, e, trigger, snap, true);
-  Report(high, low, e, trigger, snap, false);
+  // The pair stays in place while the handlers run, and nothing they can do
+  // touches its handles or its snapshot.
+  Report(p.low, p.high, e, trigger, p.snap, true);
+  Report(p.high, p.low, e, trigger, p.snap, false);
 }
 
 void ContactBook::Forget(Collider2D& c) {
@@ -196,12 +197,17 @@ void ContactBook::Forget(Collider2D& c) {
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     Pair& p = it->second;
     bool isLow = std::get<0>(it->first) == c.serial();
-    if (!isLow && std::get<1>(it->first) != c.serial()) {
+    if ((!isLow && std::get<1>(it->first) != c.serial()) || p.forgotten) {
       ++it;
       continue;
     }
     if (p.reported) owed.push_back({isLow ? p.high : p.low, isLow ? p.low : p.high, std::get<2>(it->first), p.snap, !isLow});
-    it = pairs_.erase(it);
+    if (dispatching_) {  // the reports under way hold the pair: it goes when they end
+      p.forgotten = true;
+      ++it;
+    } else {
+      it = pairs_.erase(it);
+    }
   }
   for (auto it = ignored_.begin(); it != ignored_.end();)
     it = (it->first == c.serial() || it->second == c.serial()) ? ignored_.erase(it) : std::next(it);

@@ -70,13 +70,14 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
     bool began = false;     // a Box2D contact began since the last Dispatch
     bool reported = false;  // Enter went out and Exit has not
     bool captured = false;  // snapshot taken this step
+    bool forgotten = false; // a collider left during Dispatch: as good as gone
     Snapshot snap;
   };
 
   static Serials SerialsOf(const Collider2D& a, const Collider2D& b);
   static Key KeyOf(const Collider2D& a, const Collider2D& b, bool trigger);
   Pair& Touch(Collider2D& a, Collider2D& b, bool trigger);
-  void Deliver(const Key& key, Event e);
+  void Deliver(Pair& p, bool trigger, Event e);
   // Calls the handlers of `self`'s side about `other`.
   void Report(const Ref<Collider2D>& self, const Ref<Collider2D>& other, Event e, bool trigger,
               const Snapshot& snap, bool selfIsLow);
@@ -96,7 +97,13 @@ class ContactBook final : public b2ContactListener, public b2ContactFilter {
   std::unordered_map<uint64_t, Handlers> handlers_;  // by object id, never reused
   // What Dispatch is about to report, kept between steps so that a step
   // allocates nothing; Dispatch never runs inside itself.
-  std::vector<std::pair<Key, Event>> events_;
+  struct Pending {
+    Pair* pair;
+    bool trigger;
+    Event event;
+  };
+  std::vector<Pending> events_;
+  bool dispatching_ = false;
 };
 
 }  // namespace engine

@@ -523,11 +523,6 @@ bool PhysicsWorld::Renew() {
   return true;
 }
 
-bool PhysicsWorld::LayersMeet(int a, int b) const {
-  if (a < 0 || a > 31 || b < 0 || b > 31) return true;
-  return (layerMasks_[a] >> b) & 1u;
-}
-
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   if (a < 0 || a > 31 || b < 0 || b > 31) return;
   if (collide) {

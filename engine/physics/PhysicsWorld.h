@@ -135,7 +135,11 @@ class PhysicsWorld : public System {
   bool QueryAccepts(const Collider2D& c, uint32_t layerMask) const;
   // Whether the collider takes part now: enabled, on a live object active in the hierarchy.
   bool ColliderWanted(Collider2D& c) const;
-  bool LayersMeet(int a, int b) const;
+  // Asked of every pair Box2D or a trigger looks at.
+  bool LayersMeet(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+    return (layerMasks_[a] >> b) & 1u;
+  }
 
   const Runtime* runtime_ = nullptr;  // of the components registered
   std::unique_ptr<b2World> world_;

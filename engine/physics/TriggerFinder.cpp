@@ -1,5 +1,4 @@
 #include "engine/physics/TriggerFinder.h"
-#include <cstdio>
 
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "PhysicsScene.h"
 
@@ -339,6 +340,31 @@ TEST(DestroyInReport, TriggerDestroysWhatEnters) {
   s.Step(5);
   EXPECT_FALSE(ball);
   s.Step(5);
+}
+
+// A report that takes away a collider whose own reports of the same step are
+// still to come: those are not sent, no Exit is owed for them, and the next
+// step goes on without it.
+struct Remover : Component, CollisionHandler {
+  GameObject* victim = nullptr;
+  void OnTriggerEnter2D(Collider2D&) override {
+    if (victim) gameObject().runtime().DestroyImmediate(std::exchange(victim, nullptr));
+  }
+};
+
+TEST(DestroyInReport, ReportsStillToComeForTheRemovedAreDropped) {
+  Log log;
+  PhysicsScene s;
+  GameObject* zone = s.Wall({0, 0}, {4, 4}, "Zone", true);
+  s.Record(zone, &log);
+  auto& remover = zone->AddComponent<Remover>();
+  GameObject* a = s.Ball({-1, 0}, {}, 0.5f, "A");
+  GameObject* b = s.Ball({1, 0}, {}, 0.5f, "B");
+  s.Record(a, &log);
+  s.Record(b, &log);
+  remover.victim = b;
+  s.Step(2);
+  EXPECT_EQ(log, (Log{"1 Zone tenter A", "1 A tenter Zone", "2 Zone tstay A", "2 A tstay Zone"}));
 }
 
 // A handler that makes a new ball (a split) where the old one hit.
