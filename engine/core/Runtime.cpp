@@ -168,14 +168,14 @@ void Runtime::EndDormancy(GameObject* obj) {
 }
 
 void Runtime::WakeSwitchedOn() {
-  for (size_t i = 0; i < dormant_.size(); ++i) {
-    const Dormant& d = dormant_[i];
-    // A destroyed object leaves the list when it goes, at the end of the frame.
-    if (!d.component->enabled || d.object->destroyed_) continue;
-    GameObject* obj = d.object;
+  // A destroyed object leaves the list when it goes, at the end of the frame.
+  auto switchedOn = [](const Dormant& d) { return d.component->enabled && !d.object->destroyed_; };
+  // Nearly every frame nothing was: one tight scan says so.
+  for (auto it = std::find_if(dormant_.begin(), dormant_.end(), switchedOn); it != dormant_.end();
+       it = std::find_if(dormant_.begin(), dormant_.end(), switchedOn)) {
+    GameObject* obj = it->object;
     EndDormancy(obj);  // takes its entries off the list: look again from the top
     AddPendingStart(obj);
-    i = static_cast<size_t>(-1);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "engine/core/TweenState.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -60,7 +59,7 @@ double TweenState::LoopFraction(double w, int64_t* loop) const {
     f = 1;
   } else {
     double q = std::max(0.0, w) / duration;
-    *loop = static_cast<int64_t>(std::floor(q));
+    *loop = static_cast<int64_t>(q);  // q >= 0, so this is its floor, without a call into libm
     f = q - static_cast<double>(*loop);
   }
   return Forward(*loop) ? f : 1 - f;
@@ -120,7 +119,8 @@ void TweenState::Render(double local) {
     double f = LoopFraction(w, &loop);
     track->Apply(target.get(), EaseValue(ease, static_cast<float>(f)));
   }
-  if (Alive() && !Muted()) Fire(onUpdate);
+  // Most tweens have no update callback; asked here, the empty ones cost no call.
+  if (onUpdate && Alive() && !Muted()) Fire(onUpdate);
 }
 
 void TweenState::Place(double at, const std::shared_ptr<TweenState>& child) {

@@ -144,50 +144,60 @@ void Tweens::Adopt(const std::shared_ptr<TweenState>& child) {
   if (it != tweens_.end()) tweens_.erase(it);
 }
 
-template <class Fn>
-int Tweens::ForTarget(const GameObject* target, Fn fn) {
-  if (!target) return 0;
-  uint64_t id = target->id();
-  // Over a copy: completing a tween runs callbacks that may add or kill others.
-  auto list = tweens_;
+template <class Match, class Fn>
+int Tweens::ForEachAlive(bool runsCallbacks, Match match, Fn fn) {
   int n = 0;
-  for (auto& s : list) {
-    if (s->targetId != id || !s->Alive()) continue;
-    ++n;
-    fn(*s);
+  auto walk = [&](auto& list) {
+    for (auto& s : list) {
+      if (!match(*s) || !s->Alive()) continue;
+      ++n;
+      fn(*s);
+    }
+  };
+  // Completing a tween runs callbacks that may add or kill others: over a
+  // copy then. Setting a flag changes nothing else, so the list itself serves.
+  if (runsCallbacks) {
+    auto copy = tweens_;
+    walk(copy);
+  } else {
+    walk(tweens_);
   }
   return n;
 }
 
+template <class Fn>
+int Tweens::ForTarget(const GameObject* target, bool runsCallbacks, Fn fn) {
+  if (!target) return 0;
+  return ForEachAlive(runsCallbacks, [id = target->id()](const TweenState& s) { return s.targetId == id; }, fn);
+}
+
+namespace {
+
+void KillOrComplete(TweenState& s, bool complete) {
+  if (complete)
+    s.CompleteNow();
+  else
+    s.killed = true;
+}
+
+}  // namespace
+
 int Tweens::Kill(GameObject* target, bool complete) {
-  return ForTarget(target, [complete](TweenState& s) {
-    if (complete)
-      s.CompleteNow();
-    else
-      s.killed = true;
-  });
+  return ForTarget(target, complete, [complete](TweenState& s) { KillOrComplete(s, complete); });
 }
 
 int Tweens::Pause(GameObject* target) {
-  return ForTarget(target, [](TweenState& s) { s.paused = true; });
+  return ForTarget(target, false, [](TweenState& s) { s.paused = true; });
 }
 
 int Tweens::Play(GameObject* target) {
-  return ForTarget(target, [](TweenState& s) { s.paused = false; });
+  return ForTarget(target, false, [](TweenState& s) { s.paused = false; });
 }
 
 int Tweens::Kill(const std::string& id, bool complete) {
-  auto list = tweens_;
-  int n = 0;
-  for (auto& s : list) {
-    if (s->id != id || !s->Alive()) continue;
-    ++n;
-    if (complete)
-      s->CompleteNow();
-    else
-      s->killed = true;
-  }
-  return n;
+  return ForEachAlive(
+      complete, [&id](const TweenState& s) { return s.id == id; },
+      [complete](TweenState& s) { KillOrComplete(s, complete); });
 }
 
 void Tweens::KillAll() {
@@ -245,7 +255,11 @@ void Tweens::Advance(float gameDt, float realDt) {
 }
 
 void Tweens::OnObjectDestroyed(const GameObject& obj) {
-  for (auto& s : tweens_) s->KillTarget(obj.id());
+  // Every destroyed object asks, and few tweens are its own: only those and
+  // sequences, which hold others, are worth a call.
+  const uint64_t id = obj.id();
+  for (auto& s : tweens_)
+    if (s->targetId == id || !s->slots.empty()) s->KillTarget(id);
 }
 
 void Tweens::Clear() {

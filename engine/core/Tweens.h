@@ -110,8 +110,12 @@ class Tweens {
   Tween Wobble(GameObject* target, float duration, bool scale, std::vector<Vec3> offsets);
   // Takes `child` out of the free list: a sequence drives it from now on.
   void Adopt(const std::shared_ptr<TweenState>& child);
+  // `fn` on each alive free tween that `match` picks, in list order; returns
+  // how many. `runsCallbacks`: fn may run game code (completing a tween).
+  template <class Match, class Fn>
+  int ForEachAlive(bool runsCallbacks, Match match, Fn fn);
   template <class Fn>
-  int ForTarget(const GameObject* target, Fn fn);
+  int ForTarget(const GameObject* target, bool runsCallbacks, Fn fn);
 
   std::vector<std::shared_ptr<TweenState>> tweens_;
   // Advance's snapshot, reused. Plain pointers: the list keeps them alive, and

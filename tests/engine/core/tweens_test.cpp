@@ -360,6 +360,25 @@ TEST_F(TweensTest, KillPauseAndPlayByTarget) {
   EXPECT_EQ(tw().activeCount(), 0u);
 }
 
+// Completing by target runs callbacks: one that makes a tween on the same
+// target leaves it running, one that kills a later tween keeps it uncounted.
+TEST_F(TweensTest, CompletingByTargetGoesOverTheTweensAsTheyWereAsked) {
+  GameObject* a = Obj("a");
+  float first = 0, second = 0, made = 0;
+  Tween later;
+  Value(first, 0, 1, 1, a).OnComplete([&] {
+    later.Kill();
+    Value(made, 0, 1, 1, a);
+  });
+  later = Value(second, 0, 1, 1, a);
+  EXPECT_EQ(tw().Kill(a, true), 1);  // the second was killed on the way, the third made after the ask
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_TRUE(tw().IsTweening(a));  // the one made by the callback
+  Frames(1);
+  EXPECT_FLOAT_EQ(made, 0.25f);
+}
+
 TEST_F(TweensTest, KillByIdAndKillAll) {
   float a = 0, b = 0, c = 0;
   int done = 0;
