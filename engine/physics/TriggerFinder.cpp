@@ -3,6 +3,7 @@
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactBook.h"
+#include "engine/physics/SureOverlap.h"
 
 namespace engine {
 namespace {
@@ -91,7 +92,13 @@ void TriggerFinder::TestPair(ContactBook& book, Collider2D& trigger, b2Fixture& 
       b2AABB b;
       gs->ComputeAABB(&b, gb->GetTransform(), j);
       if (BoxesClear(a, b)) continue;
-      if (b2TestOverlap(fs, i, gs, j, fb->GetTransform(), gb->GetTransform())) {
+      // Most pairs here are a hit zone or a block resting on something, which
+      // plain geometry settles; the distance test takes the rest.
+      std::optional<bool> sure;
+      if (fs->GetChildCount() == 1 && gs->GetChildCount() == 1)
+        sure = SureOverlap(*fs, fb->GetTransform(), a, *gs, gb->GetTransform(), b);
+      if (sure == false) continue;
+      if (sure == true || b2TestOverlap(fs, i, gs, j, fb->GetTransform(), gb->GetTransform())) {
         book.MarkOverlap(trigger, *other);
         return;
       }
