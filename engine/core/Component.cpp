@@ -5,8 +5,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 bool Component::isActiveAndEnabled() const { return enabled && owner_->activeInHierarchy(); }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn, Clock clock,

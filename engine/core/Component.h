@@ -36,7 +36,8 @@ class Component {
   GameObject& gameObject() const { return *owner_; }
   // Its object's isDestroyed(), read from the component itself.
   bool ownerDestroyed() const { return ownerDestroyed_; }
-  Transform& transform() const;
+  // Kept from when the component joined its object: game code asks for it all the time.
+  Transform& transform() const { return *transform_; }
   bool enabled = true;
   // True when the object is active in the hierarchy and this component enabled.
   bool isActiveAndEnabled() const;
@@ -58,6 +59,7 @@ class Component {
   friend class GameObject;
   friend class Runtime;
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // its owner's, which lives as long as the component
   bool started_ = false;
   bool noUpdate_ = false;
   bool noFixedUpdate_ = false;

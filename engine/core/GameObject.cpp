@@ -29,6 +29,7 @@ bool GameObject::isPersistent() const {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
+  c->transform_ = &transform_;
   c->ownerDestroyed_ = destroyed_;
   Component* raw = c.get();
   components_.push_back(std::move(c));
