@@ -40,9 +40,16 @@ bool Scheduler::AnyCallDue() const {
 }
 
 void Scheduler::DropFinishedCalls() {
-  calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
-                              [](const Call& c) { return c.cancelled || !c.owner; }),
-               calls_.end());
+  // Calls run by due time, then by the order they were asked for, wherever they
+  // sit in the list: the last one fills each gap instead of all moving up.
+  for (size_t i = 0; i < calls_.size();) {
+    if (!calls_[i].cancelled && calls_[i].owner) {
+      ++i;
+      continue;
+    }
+    if (i + 1 != calls_.size()) calls_[i] = std::move(calls_.back());
+    calls_.pop_back();
+  }
   dropped_ = false;
 }
 

@@ -121,3 +121,19 @@ TEST(DelayedCalls, CallsMadeByCallsAndRepeatsComeOnTimeBetweenQuietFrames) {
   EXPECT_EQ(rt.scheduler().pendingCalls(), 1u);
   EXPECT_TRUE(h.IsInvoking("far"));
 }
+
+// Dropping a finished call may reorder the list; calls due together still run
+// in the order they were asked for.
+TEST(DelayedCalls, CallsDueTogetherKeepTheirOrderAfterOthersLeave) {
+  Runtime rt;
+  auto& h = rt.CreateObject("h")->AddComponent<Host>();
+  h.Invoke("gone", 0.05f, [] {});
+  h.Invoke("x", 0.2f, [&h] { h.log.push_back("x"); });
+  h.Invoke("y", 0.2f, [&h] { h.log.push_back("y"); });
+  h.Invoke("z", 0.2f, [&h] { h.log.push_back("z"); });
+  RunFrames(rt, 1);  // "gone" ran and left
+  h.CancelInvoke("x");
+  h.Invoke("w", 0.1f, [&h] { h.log.push_back("w"); });  // due at 0.2 too, asked for last
+  RunFrames(rt, 2);
+  EXPECT_EQ(h.log, (std::vector<std::string>{"y", "z", "w"}));
+}
