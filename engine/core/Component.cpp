@@ -22,6 +22,12 @@ bool Component::IsInvoking(const std::string& name) const {
 
 void Component::StartRoutine(Routine routine) { owner_->runtime().scheduler().Start(*owner_, std::move(routine)); }
 
+void Component::WakeUpdate() {
+  if (!updateAsleep_) return;
+  updateAsleep_ = false;
+  owner_->runtime().RejoinUpdates(*this);
+}
+
 void Component::StopAllRoutines() { owner_->runtime().scheduler().StopAll(*owner_); }
 
 }  // namespace engine

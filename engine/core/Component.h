@@ -55,6 +55,16 @@ class Component {
   void StartRoutine(Routine routine);
   void StopAllRoutines();
 
+ protected:
+  // For a component whose Update has nothing to do for a while (an idle
+  // emitter): the frame's walk leaves it out from its next pass, instead of
+  // calling it every frame for nothing. WakeUpdate puts it back in its place
+  // in the walk order, so it is called again in the walk under way when that
+  // has not passed it yet, as if it had never slept.
+  void SleepUpdate() { updateAsleep_ = true; }
+  void WakeUpdate();
+  bool updateAsleep() const { return updateAsleep_; }
+
  private:
   friend class GameObject;
   friend class Runtime;
@@ -63,6 +73,7 @@ class Component {
   bool started_ = false;
   bool noUpdate_ = false;
   bool noFixedUpdate_ = false;
+  bool updateAsleep_ = false;
   // Its object's destroyed flag, kept beside the flags above so that the
   // per-frame walks read one cache line per component, not two.
   bool ownerDestroyed_ = false;

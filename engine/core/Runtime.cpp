@@ -271,7 +271,7 @@ void Runtime::BuildCallList(CallList& list) {
   for (auto& o : objects_)
     if (!o->destroyed_ && ActiveThisPass(o.get()))
       for (auto& c : o->components_)
-        if (c->started_ && !(c.get()->*list.none)) list.components.push_back(c.get());
+        if (Takes(list, *c)) list.components.push_back(c.get());
   list.built = true;
   list.stale = false;
   ++list.edits;
@@ -301,7 +301,7 @@ void Runtime::PatchCallLists(GameObject* root) {
     const auto kept = static_cast<std::ptrdiff_t>(v.size());
     for (GameObject* o : active)
       for (auto& c : o->components_)
-        if (c->started_ && !(c.get()->*list->none)) v.push_back(c.get());
+        if (Takes(*list, *c)) v.push_back(c.get());
     // Walk order: by object, each object's components as they come.
     std::stable_sort(v.begin() + kept, v.end(), byOwner);
     std::inplace_merge(v.begin(), v.begin() + kept, v.end(), byOwner);
@@ -342,35 +342,38 @@ void Runtime::DropObject(CallList& list, const GameObject* obj) {
   ++list.edits;
 }
 
-template <void (Component::*Call)(), bool Component::*None>
+template <void (Component::*Call)(), bool Component::*None, bool Component::*Asleep>
 void Runtime::ForEachActive(CallList& list) {
+  // A component is passed by when it said it has nothing to do, for good
+  // (the empty default) or until it wakes.
+  auto passedBy = [](const Component* c) {
+    if constexpr (Asleep != nullptr) return c->*None || c->*Asleep;
+    return c->*None;
+  };
   if (!list.built) {
     BuildCallList(list);
   } else if (list.stale) {
     // Components that said they have nothing to do leave the list.
     auto& v = list.components;
-    v.erase(std::remove_if(v.begin(), v.end(), [](const Component* c) { return c->*None; }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), passedBy), v.end());
     list.stale = false;
+    ++list.edits;
   }
   // Objects are only freed at the end of a frame, so the pointers stay valid;
   // objects made during the walk have nothing started and wait for the next one.
-  // The list only changes with the activation version, so it is read again
-  // only then.
-  uint64_t version = activationVersion_;
+  // The list is read again only when components joined or left it (a switch,
+  // a move, a destroyed object, a component waking).
   uint64_t edits = list.edits;
   Component* const* next = list.components.data();
   Component* const* end = next + list.components.size();
   while (next != end) {
     Component* c = *next++;
     if (c->ownerDestroyed_ || !c->enabled) continue;
-    if (c->*None) {
-      list.stale = true;  // said so on its first call: dropped before the next walk
+    if (passedBy(c)) {
+      list.stale = true;  // said so on its last call: dropped before the next walk
       continue;
     }
     (c->*Call)();
-    if (activationVersion_ == version) continue;
-    version = activationVersion_;
-    // Made, moved or switched objects with nothing started leave the list as it is.
     if (list.edits == edits) continue;
     // Started components joined or left it: the rest of the walk goes over
     // the list as it stands now, from just after this component.
@@ -379,6 +382,19 @@ void Runtime::ForEachActive(CallList& list) {
     next = list.components.data() + resume;
     end = list.components.data() + list.components.size();
   }
+}
+
+void Runtime::RejoinUpdates(Component& c) {
+  CallList& list = updates_;
+  if (!list.built || !Takes(list, c) || c.ownerDestroyed_ || !c.owner_->activeInHierarchy()) return;
+  // Asleep only since its last call, it may not have left the list yet.
+  const GameObject* o = c.owner_;
+  auto& v = list.components;
+  for (auto it = std::lower_bound(v.begin(), v.end(), o->id(),
+                                  [](const Component* e, uint64_t id) { return e->owner_->id() < id; });
+       it != v.end() && (*it)->owner_ == o; ++it)
+    if (*it == &c) return;
+  InsertStarted(list, &c);
 }
 
 size_t Runtime::ResumeAfter(CallList& list, const Component* c) {
@@ -409,7 +425,7 @@ void Runtime::RunFixedSteps() {
     time_.fixedAccumulator -= Time::fixedDeltaTime;
     time_.fixedTime += Time::fixedDeltaTime;
     time_.inFixedStep = true;
-    ForEachActive<&Component::FixedUpdate, &Component::noFixedUpdate_>(fixedUpdates_);
+    ForEachActive<&Component::FixedUpdate, &Component::noFixedUpdate_, nullptr>(fixedUpdates_);
     for (auto& s : systems_) s->FixedStep();
     time_.inFixedStep = false;
     ++steps;
@@ -437,7 +453,7 @@ void Runtime::Frame(float realDt) {
   for (auto& s : systems_) s->BeginFrame();
   StartPending();
   RunFixedSteps();
-  ForEachActive<&Component::Update, &Component::noUpdate_>(updates_);
+  ForEachActive<&Component::Update, &Component::noUpdate_, &Component::updateAsleep_>(updates_);
   scheduler_.RunDue();
   tweens_->Advance(time_.deltaTime, time_.unscaledDeltaTime);
   DestroyMarked();

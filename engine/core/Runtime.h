@@ -133,6 +133,7 @@ class Runtime {
   void DestroyMarked();
 
  private:
+  friend class Component;
   friend class GameObject;
   friend class Transform;
   void StartPending();
@@ -141,7 +142,8 @@ class Runtime {
   // objects that have not said they have nothing to do, in walk order. Kept
   // flat, so a walk touches only the components that do work.
   struct CallList {
-    bool Component::*none;  // set by a component whose routine is the empty default
+    bool Component::*none;    // set by a component whose routine is the empty default
+    bool Component::*asleep;  // set by a component that sleeps through this routine (or none)
     std::vector<Component*> components;
     bool built = false;  // at the first walk; kept up to date from then on
     uint64_t edits = 0;  // changes when components join or leave it
@@ -149,8 +151,15 @@ class Runtime {
   };
   // Calls `Call` on the list's components; the routine and its flag are fixed
   // at compile time, as the walk costs per component called.
-  template <void (Component::*Call)(), bool Component::*None>
+  template <void (Component::*Call)(), bool Component::*None, bool Component::*Asleep>
   void ForEachActive(CallList& list);
+  // A component woke from SleepUpdate: back into the Update walk in its place,
+  // unless it never left it (or is not due in it: not started, its object off).
+  void RejoinUpdates(Component& c);
+  // Whether the list takes component `c` (its object active in the hierarchy).
+  static bool Takes(const CallList& list, const Component& c) {
+    return c.started_ && !(c.*list.none) && !(list.asleep && c.*list.asleep);
+  }
   // Where a walk goes on after `c` once the list has changed under it: the
   // first component after it in walk order.
   size_t ResumeAfter(CallList& list, const Component* c);
@@ -193,8 +202,8 @@ class Runtime {
   uint64_t patchPass_ = 0;
   std::vector<GameObject*> patchActive_;
   std::vector<std::pair<GameObject*, bool>> patchStack_;
-  CallList fixedUpdates_{&Component::noFixedUpdate_, {}};
-  CallList updates_{&Component::noUpdate_, {}};
+  CallList fixedUpdates_{&Component::noFixedUpdate_, nullptr, {}};
+  CallList updates_{&Component::noUpdate_, &Component::updateAsleep_, {}};
   // Objects with components still to start. An inactive one leaves the list
   // (asleep) until it or a parent is switched on or it is moved.
   std::vector<GameObject*> pendingStart_;

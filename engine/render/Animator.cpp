@@ -1,6 +1,7 @@
 #include "engine/render/Animator.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,7 +17,28 @@ auto Get(const M& m, const std::string& key) {
   auto it = m.find(key);
   return it == m.end() ? typename M::mapped_type{} : it->second;
 }
+// Animators asleep for want of a state to play, until new art may hold one.
+std::vector<Animator*>& WantingArt() {
+  static std::vector<Animator*> sleepers;
+  return sleepers;
+}
 }  // namespace
+
+Animator::~Animator() {
+  if (updateAsleep()) std::erase(WantingArt(), this);
+}
+
+void Animator::WakeForNewArt() {
+  std::vector<Animator*> sleepers;
+  sleepers.swap(WantingArt());
+  for (Animator* a : sleepers) a->WakeUpdate();
+}
+
+void Animator::Wake() {
+  if (!updateAsleep()) return;
+  std::erase(WantingArt(), this);
+  WakeUpdate();
+}
 
 bool Animator::GetBool(const std::string& name) const { return Get(bools_, name); }
 int Animator::GetInteger(const std::string& name) const { return Get(ints_, name); }
@@ -41,6 +63,7 @@ void Animator::SetController(const std::string& setName) {
   setName_ = setName;
   state_.clear();
   foundValid_ = false;
+  Wake();
   if (const AnimationSet* s = set()) Play(s->defaultState, 0);
 }
 
@@ -60,6 +83,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
   if (normalizedTime < 0 && state_ == state) return;
   state_ = state;
   found_ = st;
+  Wake();
   foundGeneration_ = DrawSystem::artGeneration();
   foundValid_ = true;
   float length = st->frames.size() / st->fps;
@@ -91,9 +115,16 @@ void Animator::Start() {
 }
 
 // Most animators of a run without art have no state to play; the cached
-// look-up says so without the step.
+// look-up says so without the step, and they sleep until a state is set or
+// new art comes.
 void Animator::Update() {
-  if (foundValid_ && !found_ && foundGeneration_ == DrawSystem::artGeneration()) return;
+  if (foundValid_ && !found_ && foundGeneration_ == DrawSystem::artGeneration()) {
+    if (!updateAsleep()) {
+      SleepUpdate();
+      WantingArt().push_back(this);
+    }
+    return;
+  }
   Advance((useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed);
 }
 

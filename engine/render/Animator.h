@@ -16,6 +16,11 @@ struct AnimationState;
 
 class Animator : public Component {
  public:
+  ~Animator() override;
+  // Art came or went (a drawing system made, removed or given new art):
+  // every animator asleep for want of a state to play looks again.
+  static void WakeForNewArt();
+
   // Uses the manifest's set `setName` and starts its default state. May be
   // called at any time; an unknown set leaves the animator idle.
   void SetController(const std::string& setName);
@@ -55,6 +60,8 @@ class Animator : public Component {
   [[gnu::noinline]] void Advance(float dt);
 
  private:
+  // Back into the frame's walk after sleeping for want of a state.
+  void Wake();
   const AnimationSet* set() const;
   const AnimationState* current() const;
   void ShowFrame(const AnimationState& st);

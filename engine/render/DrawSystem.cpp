@@ -5,25 +5,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-DrawSystem::DrawSystem(std::shared_ptr<DrawBackend> backend) : backend_(std::move(backend)) { ++artGeneration_; }
+void DrawSystem::NewArt() {
+  ++artGeneration_;
+  Animator::WakeForNewArt();
+}
+
+DrawSystem::DrawSystem(std::shared_ptr<DrawBackend> backend) : backend_(std::move(backend)) { NewArt(); }
 
 DrawSystem::~DrawSystem() {
-  ++artGeneration_;
+  NewArt();
   if (backend_) backend_->ListInvalidated();
 }
 
 void DrawSystem::SetArt(ArtManifest art) {
-  ++artGeneration_;
+  NewArt();
   art_ = std::move(art);
 }
 
 bool DrawSystem::LoadArt(const std::string& assetsDir, std::string& error) {
-  ++artGeneration_;
+  NewArt();
   if (!art_.LoadFile(assetsDir + "/art/manifest.json", error)) {
     Log("art not loaded, sprites will not show: " + error);
     return false;

@@ -79,6 +79,8 @@ class DrawSystem : public System {
 
   std::shared_ptr<DrawBackend> backend_;
   std::shared_ptr<Display> display_;
+  // The art changed: cached look-ups into it are stale, sleeping animators look again.
+  static void NewArt();
   static inline uint64_t artGeneration_ = 0;
   ArtManifest art_;
   std::vector<std::string> layers_{"Background", "Default", "Foreground", "UI"};

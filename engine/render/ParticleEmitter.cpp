@@ -26,6 +26,7 @@ void ParticleEmitter::Play(bool withChildren) {
     e.armed_ = true;
     if (e.emitting_) return;
     e.emitting_ = true;
+    e.WakeUpdate();
     e.playTime_ = 0;
     e.pending_ = 0;
     e.Emit(e.burst);
@@ -71,11 +72,16 @@ void ParticleEmitter::Spawn() {
     p.vel = dir * v;
   }
   particles_.push_back(p);
+  WakeUpdate();
 }
 
 void ParticleEmitter::Update() {
-  // Most emitters of a match (the pooled hits' sparks) sit idle between bursts.
-  if (!emitting_ && particles_.empty()) return;
+  // Most emitters of a match (the pooled hits' sparks) sit idle between
+  // bursts: they sleep until played or given particles again.
+  if (!emitting_ && particles_.empty()) {
+    SleepUpdate();
+    return;
+  }
   Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 

@@ -65,6 +65,18 @@ TEST_F(EffectsTest, EmitsBurstAndRateAndRetiresOldParticles) {
   EXPECT_EQ(e.particleCount(), 3);
   e.Stop(true, true);
   EXPECT_EQ(e.particleCount(), 0);
+
+  // Idle for a while, then given particles or played again without a burst:
+  // they live and die, and it emits at its rate, as before it idled.
+  Frames(5);
+  e.Emit(2);
+  Frames(21);
+  EXPECT_EQ(e.particleCount(), 0);
+  e.maxParticles = 100;
+  e.burst = 0;
+  e.Play();
+  Frames(10);
+  EXPECT_EQ(e.particleCount(), 5);
 }
 
 TEST_F(EffectsTest, OneShotEmittersAndPlayOnAwake) {
