@@ -14,6 +14,7 @@ void UltraLine::Init(Character* _chara, int _type) {
   chara = _chara;
   type = _type;
   teamId = _chara && _chara->team ? _chara->team->id : 1;
+  WakeUpdate();  // its run goes the other way: a look at where it stands
   int k = type + 2 * Team::IndexOf(teamId) - 1;
   if (sr && k >= 0 && k < static_cast<int>(sprites.size())) sr->sprite = sprites[k];
   transform().localScale = {static_cast<float>(teamId), 1, 0};
@@ -21,6 +22,7 @@ void UltraLine::Init(Character* _chara, int _type) {
 
 void UltraLine::Move(float) {
   isMoving = true;
+  WakeUpdate();
   auto& tweens = gameObject().runtime().tweens();
   tweens.Kill(&gameObject());
   tweens.Fade(&gameObject(), 1, FADETIME).SetClock(engine::Clock::Game);
@@ -34,8 +36,11 @@ void UltraLine::Stop() {
 }
 
 void UltraLine::Update() {
-  // A line at rest inside its run is left as it is.
-  if (!isMoving && transform().localPosition.x * static_cast<float>(teamId) - maxX < 0) return;
+  // A line at rest inside its run is left as it is: it sleeps until it moves.
+  if (!isMoving && transform().localPosition.x * static_cast<float>(teamId) - maxX < 0) {
+    SleepUpdate();
+    return;
+  }
   float& x = transform().localPosition.x;
   float speed = type == 1 ? speed1 : speed2;
   if (isMoving) x += speed * static_cast<float>(teamId) * engine::Time::deltaTime();

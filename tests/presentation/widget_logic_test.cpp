@@ -105,6 +105,19 @@ TEST_F(WidgetTest, UltraLinesRunTowardTheOpponentAndWrapAtTheirEnd) {
     EXPECT_NEAR(o->transform().localPosition.x, c.expect + travel, 1e-4f)
         << "team " << c.team << (c.moving ? " moving" : " at rest") << " from " << c.from;
   }
+  // Lines and bands at rest sleep through the frames; a move sets them running again.
+  engine::GameObject* lineObj = rt_.CreateObject("Line");
+  lineObj->AddComponent<engine::SpriteRenderer>();
+  auto& line = lineObj->AddComponent<UltraLine>();
+  engine::GameObject* bandObj = rt_.CreateObject("Band");
+  bandObj->AddComponent<engine::SpriteRenderer>();
+  auto& band = bandObj->AddComponent<BgUltra>();
+  Frames(3);
+  line.Move(1);
+  band.Move(1);
+  Frames(1);
+  EXPECT_NEAR(lineObj->transform().localPosition.x, line.speed1 * engine::Time::deltaTime(), 1e-4f);
+  EXPECT_NEAR(bandObj->transform().localPosition.x, band.speed * engine::Time::deltaTime(), 1e-4f);
 }
 
 class CanvasTest : public WidgetTest {
