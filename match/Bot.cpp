@@ -25,6 +25,7 @@ std::unique_ptr<TreeNode> Leaf(Bot* bot, int leaf) { return std::make_unique<Tre
 
 Bot::Bot(Gameplay* g, Character* c, int lvl) : game(g), chara(c), level(lvl) {
   team = bot_view::TeamOf(chara);
+  side_ = bot_view::TeamId(team);
   enemyTeam = bot_view::Teams(game, Side() == 1 ? 1 : 0);
   enemyGoalPos = bot_view::GoalPos(enemyTeam);
   reflex = 14.f * level + 30;
@@ -35,8 +36,6 @@ Bot::Bot(Gameplay* g, Character* c, int lvl) : game(g), chara(c), level(lvl) {
               " | Reflex: " + std::to_string(reflex) + " | Level: " + std::to_string(level));
   InitTree();
 }
-
-int Bot::Side() const { return bot_view::TeamId(team); }
 
 bool Bot::UsesUltraOf(const Character* c, int id) {
   return c && (bot_view::Id(c) == id || bot_view::KorvanUltra(c) == id);
