@@ -12,7 +12,6 @@
 namespace tumbleberry {
 namespace {
 
-constexpr size_t kKeptSfx = 64;
 constexpr float kCrossFadeOut = 0.9f;
 // A little after the fade ends, so the old track is silent when it is cut.
 constexpr float kCrossFadeSwitch = 1.05f;
@@ -119,9 +118,19 @@ void SoundManager::PlaySfx(const std::string& clip) {
   // A line nobody hears (effects muted or at 0) leaves the music alone.
   if (c && IsVoiceLine(clip) && !muteSfx && SavedSfxVolume() > 0)
     duck_.Voice(gameObject().runtime().time().unscaledTime, c.length());
-  if (playedSfx_.size() >= kKeptSfx) playedSfx_.erase(playedSfx_.begin());
-  playedSfx_.push_back(clip);
+  sfxRing_[sfxNext_] = clip;
+  sfxNext_ = (sfxNext_ + 1) % kKeptSfx;
+  if (sfxCount_ < kKeptSfx) ++sfxCount_;
   SetVolumeSfx(SavedSfxVolume());
+}
+
+std::vector<std::string> SoundManager::playedSfx() const {
+  std::vector<std::string> out;
+  out.reserve(sfxCount_);
+  // Once the ring is full, the oldest kept name sits where the next play will write.
+  size_t first = sfxCount_ < kKeptSfx ? 0 : sfxNext_;
+  for (size_t i = 0; i < sfxCount_; ++i) out.push_back(sfxRing_[(first + i) % kKeptSfx]);
+  return out;
 }
 
 void SoundManager::PlayDelayedSfx(const std::string& clip, float delay) {

@@ -2,6 +2,8 @@
 // Music and effects of the whole game, kept across scenes: one music source
 // (streamed, looping) and one effects source on which effects overlap.
 // Clips are named by resource path; "" is no clip.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -100,8 +102,9 @@ class SoundManager : public engine::Component {
   bool bgmPlaying() const;
   // Times the music was started from its beginning (restarts count).
   int bgmStarts() const { return bgmStarts_; }
-  // The effects played so far (the newest last; only the latest 64 are kept).
-  const std::vector<std::string>& playedSfx() const { return playedSfx_; }
+  static constexpr size_t kKeptSfx = 64;
+  // The effects played so far (the newest last; only the latest kKeptSfx are kept).
+  std::vector<std::string> playedSfx() const;
 
   // Every clip this object names, fields first, then the voice lines.
   std::vector<std::string> ClipPaths() const;
@@ -112,7 +115,12 @@ class SoundManager : public engine::Component {
 
   std::string bgmClip_;
   int bgmStarts_ = 0;
-  std::vector<std::string> playedSfx_;
+  // The latest effects in a ring, so a play overwrites the oldest name in
+  // place instead of shifting 63 strings down; the list in play order is
+  // put together only when asked for.
+  std::array<std::string, kKeptSfx> sfxRing_;
+  size_t sfxNext_ = 0;
+  size_t sfxCount_ = 0;
   engine::Tween fade_;
   MusicDuck duck_;
 };

@@ -25,6 +25,8 @@ std::unique_ptr<TreeNode> Leaf(Bot* bot, int leaf) { return std::make_unique<Tre
 
 Bot::Bot(Gameplay* g, Character* c, int lvl) : game(g), chara(c), level(lvl) {
   team = bot_view::TeamOf(chara);
+  side_ = bot_view::TeamId(team);
+  charaId_ = bot_view::Id(chara);
   enemyTeam = bot_view::Teams(game, Side() == 1 ? 1 : 0);
   enemyGoalPos = bot_view::GoalPos(enemyTeam);
   reflex = 14.f * level + 30;
@@ -36,11 +38,11 @@ Bot::Bot(Gameplay* g, Character* c, int lvl) : game(g), chara(c), level(lvl) {
   InitTree();
 }
 
-int Bot::Side() const { return bot_view::TeamId(team); }
-
 bool Bot::UsesUltraOf(const Character* c, int id) {
   return c && (bot_view::Id(c) == id || bot_view::KorvanUltra(c) == id);
 }
+
+bool Bot::UsesOwnUltra(int id) const { return chara && (charaId_ == id || bot_view::KorvanUltra(chara) == id); }
 
 void Bot::InitTree() {
   root = Node(this, TreeNode::SELECTOR);
@@ -92,9 +94,9 @@ void Bot::Update() {
 int Bot::IsBallInRange() {
   const int s = Side();
   bool success;
-  if (UsesUltraOf(chara, MIPSY) && bot_view::IsUltra(chara)) {
+  if (UsesOwnUltra(MIPSY) && bot_view::IsUltra(chara)) {
     success = std::fabs(ballPos.y - charPos.y) < 4 && (ballPos.x - charPos.x) * s > 0;
-  } else if (const Character* copy = UsesUltraOf(chara, TAVIK) ? bot_view::Doppelganger(chara) : nullptr) {
+  } else if (const Character* copy = UsesOwnUltra(TAVIK) ? bot_view::Doppelganger(chara) : nullptr) {
     // The copy shares his x, so one look ahead serves both: without it he
     // swung only once the ball was already in reach, late, for the whole
     // ultra, and the simulator found the copy worth nothing.
@@ -183,7 +185,7 @@ int Bot::SetDir() {
     setDirCounter = setDirDelay;
     return TreeNode::SUCCESS;
   }
-  if (UsesUltraOf(chara, TAVIK) && bot_view::IsUltra(chara) && bot_view::Doppelganger(chara)) {
+  if (UsesOwnUltra(TAVIK) && bot_view::IsUltra(chara) && bot_view::Doppelganger(chara)) {
     engine::Vec2 doppel = bot_view::Pos(bot_view::Doppelganger(chara));
     if (Distance(doppel, ballPos) < Distance(charPos, ballPos)) {
       charPos = doppel;
@@ -195,9 +197,9 @@ int Bot::SetDir() {
   float a = (ballPos.x - charPos.x) * s;
   if (a > 0) {
     float p = a * (0.8f * level + 0.8f);
-    if (UsesUltraOf(chara, ORLAN))
+    if (UsesOwnUltra(ORLAN))
       p += bot_view::IsUltra(chara) ? 20 : 10;
-    else if (bot_view::Id(chara) == GRUMOLD && std::hypot(ballVelo.x, ballVelo.y) > 4)
+    else if (charaId_ == GRUMOLD && std::hypot(ballVelo.x, ballVelo.y) > 4)
       p += -1.5f * (charPos.x + s * Constant::SCREENW / 2) * s;
     if (Beats(p)) inputH = s;
   } else {
@@ -311,7 +313,7 @@ int Bot::Ultra() {
   const int s = Side();
   // Where the fighter stands now (not `charPos`, which a copy's place may
   // have taken); only LIRRA's wall asks, so only she looks it up.
-  if (UsesUltraOf(chara, LIRRA) && bot_view::IsUltra(chara)) {
+  if (UsesOwnUltra(LIRRA) && bot_view::IsUltra(chara)) {
     const engine::Vec2 fighter = bot_view::Pos(chara);
     if (std::fabs(fighter.y - lirraBookwallPos.y) > 6 && (ballPos.x - charPos.x) * s > 2) {
       ultra = true;
@@ -319,10 +321,10 @@ int Bot::Ultra() {
       return TreeNode::SUCCESS;
     }
   }
-  if (UsesUltraOf(chara, FELISE)) return BlackHoleUltra();
+  if (UsesOwnUltra(FELISE)) return BlackHoleUltra();
   if (bot_view::Rage(chara) != kFullRage || !Beats(reflex) || !Beats(ultraChance)) return TreeNode::FAILURE;
   feliseBlackholeDelay = 0;
-  if (UsesUltraOf(chara, LIRRA)) {
+  if (UsesOwnUltra(LIRRA)) {
     if ((ballPos.x - charPos.x) * s <= 2) return TreeNode::FAILURE;
     lirraBookwallPos = bot_view::Pos(chara);
   }

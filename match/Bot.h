@@ -85,11 +85,16 @@ class Bot {
   float BlackHoleRadius() const;
 
  private:
+  int side_ = 1;
+  int charaId_ = -1;
   void InitTree();
-  // The own team's side: 1 purple, -1 yellow.
-  int Side() const;
+  // The own team's side: 1 purple, -1 yellow; the team is fixed when the
+  // bot is made, and nearly every leaf asks, so it is read once.
+  int Side() const { return side_; }
   // The fighter uses the ultra of character `id` (its own, or one borrowed by KORVAN).
   static bool UsesUltraOf(const Character* c, int id);
+  // The same for the bot's own fighter, whose id is read once when the bot is made.
+  bool UsesOwnUltra(int id) const;
 };
 
 }  // namespace tumbleberry

@@ -52,14 +52,14 @@ bool Bot::BallInOwnBlackHole() const {
 }
 
 bool Bot::WantsBlackHole() const {
-  if (!UsesUltraOf(chara, FELISE)) return false;
+  if (!UsesOwnUltra(FELISE)) return false;
   // A bot that never starts its ultra does not walk back for it either.
   if (!bot_view::IsUltra(chara)) return bot_view::Rage(chara) == kFullRage && ultraChance > 0;
   return !bot_view::BlackHoleOpen(chara);
 }
 
 bool Bot::SteerForBlackHole() {
-  if (!UsesUltraOf(chara, FELISE)) return false;
+  if (!UsesOwnUltra(FELISE)) return false;
   const int s = Side();
   if (BallInOwnBlackHole()) {
     // Wait behind the held ball, ready to smash it out when the hole closes.

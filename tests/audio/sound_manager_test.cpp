@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -232,6 +233,20 @@ TEST_F(SoundManagerTest, EffectsOverlapAtTheSavedVolume) {
   sm_->PlaySfx(kConfirm);
   EXPECT_FLOAT_EQ(sm_->sfxVolume(), 0.f);
   for (const auto& v : Effects()) EXPECT_FLOAT_EQ(v.volume, 0.f);
+}
+
+TEST_F(SoundManagerTest, PlayedListKeepsTheLatestEffectsInPlayOrder) {
+  const size_t kept = SoundManager::kKeptSfx;
+  // Below, at and past the limit, and round the ring more than once.
+  for (size_t plays : {size_t{1}, kept - 1, kept, kept + 1, 2 * kept + 3}) {
+    SoundManager& sm = rt_.CreateObject("Fresh")->AddComponent<SoundManager>();
+    for (size_t i = 0; i < plays; ++i) sm.PlaySfx("sounds/sfx/effect number " + std::to_string(i));
+    std::vector<std::string> played = sm.playedSfx();
+    ASSERT_EQ(played.size(), std::min(plays, kept)) << plays;
+    size_t oldest = plays - played.size();
+    for (size_t i = 0; i < played.size(); ++i)
+      EXPECT_EQ(played[i], "sounds/sfx/effect number " + std::to_string(oldest + i)) << plays << " " << i;
+  }
 }
 
 TEST_F(SoundManagerTest, MuteKeys) {

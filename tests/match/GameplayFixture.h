@@ -102,7 +102,7 @@ class GameplayTest : public testing_support::GameTest {
     return g;
   }
 
-  const std::vector<std::string>& Sfx() const { return SoundManager::instance->playedSfx(); }
+  std::vector<std::string> Sfx() const { return SoundManager::instance->playedSfx(); }
   bool Played(const std::string& clip) const {
     for (auto& s : Sfx())
       if (s == clip) return true;
