@@ -324,14 +324,17 @@ void Runtime::InsertStarted(CallList& list, Component* c) {
   auto& v = list.components;
   auto it = std::lower_bound(v.begin(), v.end(), o->id(),
                              [](const Component* e, uint64_t id) { return e->owner_->id() < id; });
-  auto indexIn = [o](const Component* x) {
-    return std::find_if(o->components_.begin(), o->components_.end(), [x](auto& p) { return p.get() == x; }) -
-           o->components_.begin();
-  };
-  const auto at = indexIn(c);
-  while (it != v.end() && (*it)->owner_ == o && indexIn(*it) < at) ++it;
+  const size_t at = IndexOnObject(c);
+  while (it != v.end() && (*it)->owner_ == o && IndexOnObject(*it) < at) ++it;
+  if (it != v.end() && *it == c) return;  // a woken sleeper that never left it
   v.insert(it, c);
   ++list.edits;
+}
+
+size_t Runtime::IndexOnObject(const Component* c) {
+  const auto& own = c->owner_->components_;
+  return static_cast<size_t>(std::find_if(own.begin(), own.end(), [c](auto& p) { return p.get() == c; }) -
+                             own.begin());
 }
 
 void Runtime::DropObject(CallList& list, const GameObject* obj) {
@@ -385,31 +388,19 @@ void Runtime::ForEachActive(CallList& list) {
 }
 
 void Runtime::RejoinUpdates(Component& c) {
-  CallList& list = updates_;
-  if (!list.built || !Takes(list, c) || c.ownerDestroyed_ || !c.owner_->activeInHierarchy()) return;
-  // Asleep only since its last call, it may not have left the list yet.
-  const GameObject* o = c.owner_;
-  auto& v = list.components;
-  for (auto it = std::lower_bound(v.begin(), v.end(), o->id(),
-                                  [](const Component* e, uint64_t id) { return e->owner_->id() < id; });
-       it != v.end() && (*it)->owner_ == o; ++it)
-    if (*it == &c) return;
-  InsertStarted(list, &c);
+  // Asleep only since its last call, it may not have left the list yet:
+  // InsertStarted then leaves it where it is.
+  if (Takes(updates_, c) && !c.ownerDestroyed_ && c.owner_->activeInHierarchy()) InsertStarted(updates_, &c);
 }
 
 size_t Runtime::ResumeAfter(CallList& list, const Component* c) {
   const GameObject* o = c->owner_;
-  auto& own = o->components_;
-  const auto at = std::find_if(own.begin(), own.end(), [c](auto& p) { return p.get() == c; }) - own.begin();
+  const size_t at = IndexOnObject(c);
   auto& v = list.components;
   auto it = std::upper_bound(v.begin(), v.end(), o->id(),
                              [](uint64_t id, const Component* e) { return id < e->owner_->id(); });
   // Back over this object's own components that come after the one just called.
-  while (it != v.begin() && (*(it - 1))->owner_ == o) {
-    const Component* prev = *(it - 1);
-    if (std::find_if(own.begin(), own.end(), [prev](auto& p) { return p.get() == prev; }) - own.begin() <= at) break;
-    --it;
-  }
+  while (it != v.begin() && (*(it - 1))->owner_ == o && IndexOnObject(*(it - 1)) > at) --it;
   return static_cast<size_t>(it - v.begin());
 }
 

@@ -166,7 +166,10 @@ class Runtime {
   void BuildCallList(CallList& list);
   // Keeps a list up to date without a rebuild: a component that starts joins
   // it in walk order; a destroyed object's components leave it.
+  // (A component already in the list, a woken sleeper that never left it, stays as it is.)
   void InsertStarted(CallList& list, Component* c);
+  // Where `c` stands among its object's components.
+  static size_t IndexOnObject(const Component* c);
   void DropObject(CallList& list, const GameObject* obj);
   static bool HasStartedComponent(const GameObject* obj);
   // `root` was switched on or off or moved: its subtree's components leave the

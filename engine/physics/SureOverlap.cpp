@@ -37,21 +37,16 @@ bool DeeplyInside(const b2AABB& inner, const b2AABB& outer) {
          outer.upperBound.y - inner.upperBound.y > kSurelyInside;
 }
 
-// Two lined-up rectangles whose cores overlap deeply, or a child whose whole
-// box lies deep inside a lined-up rectangle's core.
-bool SurelyOverlap(bool fRect, const b2AABB& fCore, const b2AABB& fBox, bool gRect, const b2AABB& gCore,
-                   const b2AABB& gBox) {
-  if (fRect && gRect)
-    return std::min(fCore.upperBound.x, gCore.upperBound.x) - std::max(fCore.lowerBound.x, gCore.lowerBound.x) >
-               kSurelyInside &&
-           std::min(fCore.upperBound.y, gCore.upperBound.y) - std::max(fCore.lowerBound.y, gCore.lowerBound.y) >
-               kSurelyInside;
-  return (fRect && DeeplyInside(gBox, fCore)) || (gRect && DeeplyInside(fBox, gCore));
+// Two lined-up rectangles' cores overlap by more than the margin both ways.
+bool CoresOverlapDeeply(const b2AABB& a, const b2AABB& b) {
+  return std::min(a.upperBound.x, b.upperBound.x) - std::max(a.lowerBound.x, b.lowerBound.x) > kSurelyInside &&
+         std::min(a.upperBound.y, b.upperBound.y) - std::max(a.lowerBound.y, b.lowerBound.y) > kSurelyInside;
 }
 
 // A circle against a lined-up rectangle's core: how far its centre is from
 // the core against the two skins together, far from the edge of the answer.
-std::optional<bool> CircleAgainstCore(const b2CircleShape& circle, const b2Transform& cx, const b2AABB& core, float coreSkin) {
+std::optional<bool> CircleAgainstCore(const b2CircleShape& circle, const b2Transform& cx, const b2AABB& core,
+                                      float coreSkin) {
   const b2Vec2 c = b2Mul(cx, circle.m_p);
   const float dx = std::max({core.lowerBound.x - c.x, 0.f, c.x - core.upperBound.x});
   const float dy = std::max({core.lowerBound.y - c.y, 0.f, c.y - core.upperBound.y});
@@ -73,7 +68,11 @@ std::optional<bool> SureOverlap(const b2Shape& fs, const b2Transform& fx, const 
     return CircleAgainstCore(static_cast<const b2CircleShape&>(gs), gx, fCore, fs.m_radius);
   if (gRect && fs.GetType() == b2Shape::e_circle)
     return CircleAgainstCore(static_cast<const b2CircleShape&>(fs), fx, gCore, gs.m_radius);
-  return SurelyOverlap(fRect, fCore, fBox, gRect, gCore, gBox) ? std::optional<bool>(true) : std::nullopt;
+  // Otherwise only an overlap can be sure: deep between two rectangles, or a
+  // child's whole box deep inside a rectangle's core.
+  if (fRect && gRect) return CoresOverlapDeeply(fCore, gCore) ? std::optional<bool>(true) : std::nullopt;
+  if ((fRect && DeeplyInside(gBox, fCore)) || (gRect && DeeplyInside(fBox, gCore))) return true;
+  return std::nullopt;
 }
 
 }  // namespace engine
